@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CategoryList.h"
+#include "ClassTask.h"
+#include "StringListContainer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TProject;
+
+// The project's tasks; each entry's text is the task's name when it was appended.
+class TTaskList : public TStringListContainer<TTask> {
+public:
+    explicit TTaskList(TProject* project) : Project(project) {}
+    TProject* const Project;
+};
+
+// One open project: owns its tasks and answers the questions that span all of them.
+class TProject {
+public:
+    TProject() : Tasks(this) {}
+
+    int32_t LastId = -1;
+    std::string FileName;
+    bool Modified = false;
+    TCategoryList Categories;
+    TTaskList Tasks;
+
+    void RemoveTask(TTask* task);
+    void MarkDone(TTask* task);
+    TTask* FindTaskById(int32_t id) const;
+    // Every other task that depends on `task` directly or indirectly, each once, in Tasks order.
+    void CollectDependents(const TTask& task, std::vector<TTask*>& dependents) const;
+    // The task's effective priority plus those of its dependents (as CollectDependents gave them).
+    int64_t TotalPriority(const TTask& task, const std::vector<TTask*>& dependents) const;
+    int CountDirectDependents(const TTask& task) const;
+    int32_t NextId();
+    void PutMainCategoryFirst();
+
+    TTask* AddTaskFromLine(const std::string& line, std::vector<int32_t>& dependencyIds);
+    // Replaces the bare ids read for each task (by Tasks position) with the tasks they name;
+    // an id that names no task is dropped.
+    void ResolveAllDependencies(const std::vector<std::vector<int32_t>>& dependencyIds);
+    // Reads a project file into this fresh project.
+    void LoadFromFile(const std::string& path);
+    // The file's content: one line per task in Tasks order, each followed by CR LF. Refuses names and
+    // categories that would not read back the same.
+    std::string ToFileText() const;
+    // Writes the file so that a failure leaves the file on disk as it was.
+    void SaveToFile(const std::string& path) const;
+
+    // Rearranges Tasks into display order.
+    void SortTasks();
+
+    // Done state of every task, by Tasks position, in one walk.
+    std::vector<char> DoneStates() const;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One unit of work. Every rule is computed from the current fields, the options and the clock.
+class TTask {
+public:
+    TTask();
+
+    uint8_t Done = 0;
+    std::string Category = "Main";
+    int32_t Id = -1;
+    std::string Name;
+    std::vector<TTask*> Dependencies;  // not owned; the project owns every task
+    int32_t Priority = 0;
+    double CreationDate;
+    uint8_t IgnoreTimeProgress = 0;
+    uint8_t Milestone = 0;
+
+    // Done mark (or milestone) set, and every dependency done. A task on a dependency cycle,
+    // or depending on one, never counts as done.
+    bool IsDone() const;
+    bool AllDependenciesDone() const;
+    // Direct or indirect dependency; target must not be this task.
+    bool DependsOn(const TTask& target) const;
+    // Priority plus one per whole week since creation, saturated at the 32-bit limits.
+    int32_t EffectivePriority() const;
+    int32_t EffectivePriorityAt(double now) const;
+    bool GrowsWithTime() const;
+    // The done mark, or the milestone flag that stands in for it.
+    bool IsMarkedDone() const { return Milestone != 0 || Done != 0; }
+    void SetCategory(const std::string& category);
+
+    // Project-file line. Dependency ids are handed back bare; the project resolves them.
+    static std::unique_ptr<TTask> CreateFromLine(const std::string& line, std::vector<int32_t>& dependencyIds);
+    void FromLine(const std::string& line, std::vector<int32_t>& dependencyIds);
+    static void ParseDependencyIds(const std::string& text, std::vector<int32_t>& dependencyIds);
+    std::string ToLine() const;
+    std::string ToLine(bool isDone) const;
+};
+
+// Whole weeks between two date-times, never negative.
+int64_t WholeWeeksBetween(double a, double b);
+
+// Whether every task in `roots`, and every task they reach through their dependencies, counts as done.
+bool AllCountAsDone(const std::vector<TTask*>& roots);

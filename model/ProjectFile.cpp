@@ -1,0 +1,66 @@
+// Reading and writing a project file: one task per line.
+#include "ClassProject.h"
+
+#include "Errors.h"
+#include "TextFile.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+TTask* TProject::AddTaskFromLine(const std::string& line, std::vector<int32_t>& dependencyIds) {
+    auto task = TTask::CreateFromLine(line, dependencyIds);
+    TTask* added = task.get();
+    Tasks.Append(added->Name, std::move(task));
+    return added;
+}
+
+void TProject::ResolveAllDependencies(const std::vector<std::vector<int32_t>>& dependencyIds) {
+    std::unordered_map<int32_t, TTask*> firstWithId;
+    for (int i = 0; i < Tasks.Count(); ++i) firstWithId.try_emplace(Tasks.Object(i)->Id, Tasks.Object(i));
+    for (int i = 0; i < Tasks.Count() && static_cast<size_t>(i) < dependencyIds.size(); ++i) {
+        auto& dependencies = Tasks.Object(i)->Dependencies;
+        dependencies.clear();
+        for (int32_t id : dependencyIds[static_cast<size_t>(i)]) {
+            const auto found = firstWithId.find(id);
+            if (found != firstWithId.end()) dependencies.push_back(found->second);
+        }
+    }
+}
+
+void TProject::LoadFromFile(const std::string& path) {
+    std::vector<std::string> lines = TextFile::SplitLines(TextFile::ReadAll(path));
+    FileName = path;
+    std::vector<std::vector<int32_t>> dependencyIds;
+    dependencyIds.reserve(lines.size());
+    std::unordered_set<std::string> categoriesSeen;  // the same bytes again can only be a name already listed
+    for (auto& line : lines) {
+        dependencyIds.emplace_back();
+        const TTask* task = AddTaskFromLine(line, dependencyIds.back());
+        std::string().swap(line);
+        if (categoriesSeen.insert(task->Category).second) Categories.Add(task->Category);
+        if (task->Id > LastId) LastId = task->Id;
+    }
+    PutMainCategoryFirst();
+    ResolveAllDependencies(dependencyIds);
+}
+
+namespace {
+bool FitsOnOneField(const std::string& text) { return text.find_first_of("|\r\n") == std::string::npos; }
+}  // namespace
+
+std::string TProject::ToFileText() const {
+    for (int i = 0; i < Tasks.Count(); ++i) {
+        const TTask* task = Tasks.Object(i);
+        if (!FitsOnOneField(task->Name) || !FitsOnOneField(task->Category))
+            throw AppError("Task " + std::to_string(task->Id) + " \"" + task->Name + "\" in category \"" +
+                           task->Category +
+                           "\" cannot be saved: names and categories must not contain \"|\" or line breaks");
+    }
+    const auto done = DoneStates();
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(Tasks.Count()));
+    for (int i = 0; i < Tasks.Count(); ++i) lines.push_back(Tasks.Object(i)->ToLine(done[static_cast<size_t>(i)]));
+    return TextFile::JoinLines(lines);
+}
+
+void TProject::SaveToFile(const std::string& path) const { TextFile::WriteAllSafely(path, ToFileText()); }

@@ -1,0 +1,48 @@
+#include "TextCompare.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+
+namespace {
+
+bool IsAscii(const std::string& s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+unsigned char LowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+
+QString Folded(const std::string& s) { return QString::fromLocal8Bit(s.data(), qsizetype(s.size())).toCaseFolded(); }
+
+}  // namespace
+
+namespace TextCompare {
+
+bool SameText(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (LowerAscii(static_cast<unsigned char>(a[i])) != LowerAscii(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    }
+    return Folded(a) == Folded(b);
+}
+
+int CompareText(const std::string& a, const std::string& b) {
+    if (SameText(a, b)) return 0;
+    static thread_local QCollator collator = [] {
+        QCollator c(QLocale::system());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    const QString fa = Folded(a), fb = Folded(b);
+    const int byLocale = collator.compare(fa, fb);
+    if (byLocale != 0) return byLocale;
+    return fa < fb ? -1 : 1;  // the locale sees no difference, but the texts differ: keep a strict order
+}
+
+}  // namespace TextCompare

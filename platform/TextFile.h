@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TextFile {
+
+// The whole file as bytes. Fails with "Cannot open file "<path>". <reason>".
+std::string ReadAll(const std::string& path);
+
+// Cuts text into lines: a NUL byte ends the text; a line ends at CR LF, a lone CR or a lone LF;
+// text after the last line end is a line of its own; a final line end adds no empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Each line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Replaces the file with `content` without ever leaving it half written: the bytes go to a
+// temporary file in the same folder, which replaces the target only once all of them are on disk.
+// Fails with "Cannot create file "<path>". <reason>" or "Stream write error"; the old file then stays.
+void WriteAllSafely(const std::string& path, std::string_view content);
+
+}  // namespace TextFile
