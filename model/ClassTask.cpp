@@ -2,8 +2,7 @@
 
 #include "Clock.h"
 #include "Errors.h"
-#include "Options.h"
-#include "StringUtils.h"
+#include "ClassOptions.h"
 
 #include <cmath>
 #include <limits>

@@ -2,6 +2,7 @@
 #include "ClassTask.h"
 
 #include "Errors.h"
+#include "IntegerText.h"
 #include "StringUtils.h"
 
 #include <cmath>

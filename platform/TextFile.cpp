@@ -70,9 +70,9 @@ std::string ReadAll(const std::string& path) {
     return content;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    const auto nul = text.find('\0');
-    if (nul != std::string_view::npos) text = text.substr(0, nul);
+std::vector<std::string> SplitLines(std::string_view text, Nul nul) {
+    const auto end = text.find('\0');
+    if (nul == Nul::EndsText && end != std::string_view::npos) text = text.substr(0, end);
     std::vector<std::string> lines;
     size_t pos = 0;
     while (pos < text.size()) {

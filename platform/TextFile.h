@@ -9,9 +9,11 @@ namespace TextFile {
 // The whole file as bytes. Fails with "Cannot open file "<path>". <reason>".
 std::string ReadAll(const std::string& path);
 
-// Cuts text into lines: a NUL byte ends the text; a line ends at CR LF, a lone CR or a lone LF;
-// text after the last line end is a line of its own; a final line end adds no empty line.
-std::vector<std::string> SplitLines(std::string_view text);
+enum class Nul { EndsText, IsText };
+
+// Cuts text into lines: a line ends at CR LF, a lone CR or a lone LF; text after the last line end
+// is a line of its own; a final line end adds no empty line. A NUL byte normally ends the text.
+std::vector<std::string> SplitLines(std::string_view text, Nul nul = Nul::EndsText);
 
 // Each line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);

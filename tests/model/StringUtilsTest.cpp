@@ -1,4 +1,5 @@
 #include "Errors.h"
+#include "IntegerText.h"
 #include "StringUtils.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "ClassProject.h"
 #include "Clock.h"
-#include "Options.h"
+#include "ClassOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,0 @@
-#include "Options.h"
-
-TOptions AppOptions;
