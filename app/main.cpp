@@ -1,0 +1,22 @@
+#include "ClassOptions.h"
+#include "Dialogs.h"
+#include "FormMain.h"
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    // The options are in force before any window exists.
+    InitializeOptions();
+    // Taken before Qt sees the command line, so that a project's path reaches us as it was given.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+
+    TfrmMain frmMain(arguments);
+    frmMain.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,79 @@
+#include "Dialogs.h"
+
+#include "QtText.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+const QString kFilter = QStringLiteral("Veltrom (*.vtm);;All files (*)");
+
+QString Title() { return QString::fromUtf8(kAppTitle); }
+
+QMessageBox::StandardButton Ask(const std::string& question, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), ToQt(question), buttons,
+                    QApplication::activeWindow());
+    box.setDefaultButton(defaultButton);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::string& lastChosen) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);  // an open may name a file that does not exist
+    dialog.setNameFilter(kFilter);
+    dialog.setDefaultSuffix(QStringLiteral("vtm"));
+    if (!lastChosen.empty()) dialog.selectFile(ToQt(lastChosen));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FromQt(dialog.selectedFiles().first());
+}
+
+class TRealDialogs : public TDialogs {
+public:
+    void ShowError(const std::string& message) override {
+        QMessageBox box(QMessageBox::Critical, Title(), ToQt(message), QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    void ShowInfo(const std::string& message) override {
+        QMessageBox box(QMessageBox::NoIcon, Title(), ToQt(message), QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    Answer AskYesNoCancel(const std::string& question) override {
+        switch (Ask(question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+            case QMessageBox::Yes: return Answer::Yes;
+            case QMessageBox::No: return Answer::No;
+            default: return Answer::Cancel;
+        }
+    }
+    bool AskYesNo(const std::string& question) override {
+        return Ask(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    }
+    std::optional<std::string> AskOpenFileName(const std::string& lastChosen) override {
+        return AskFileName(QFileDialog::AcceptOpen, lastChosen);
+    }
+    std::optional<std::string> AskSaveFileName(const std::string& lastChosen) override {
+        return AskFileName(QFileDialog::AcceptSave, lastChosen);
+    }
+    void OpenDocument(const std::string& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path))); }
+    int ShowModal(QDialog& dialog) override { return dialog.exec(); }
+};
+
+TDialogs* current = nullptr;
+
+}  // namespace
+
+TDialogs& Dialogs() {
+    static TRealDialogs real;
+    return current ? *current : real;
+}
+
+void SetDialogs(TDialogs* dialogs) { current = dialogs; }

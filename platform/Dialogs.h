@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QDialog;
+
+// Everything that asks the user something or hands a document to the desktop goes through here,
+// so that tests can answer in the user's place.
+class TDialogs {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~TDialogs() = default;
+    // Error box: the application's title, a stop icon, one OK button.
+    virtual void ShowError(const std::string& message) = 0;
+    // Plain notice: the application's title, no icon, one OK button.
+    virtual void ShowInfo(const std::string& message) = 0;
+    // Confirmation box captioned "Confirm" with a question icon; Esc and the close box give Cancel.
+    virtual Answer AskYesNoCancel(const std::string& question) = 0;
+    virtual bool AskYesNo(const std::string& question) = 0;
+    // Standard file dialogs for project files; none when cancelled.
+    virtual std::optional<std::string> AskOpenFileName(const std::string& lastChosen) = 0;
+    virtual std::optional<std::string> AskSaveFileName(const std::string& lastChosen) = 0;
+    // The desktop's "open" on a document; what happens then is the desktop's business.
+    virtual void OpenDocument(const std::string& path) = 0;
+    // Shows one of our own dialogs modally and gives its result (QDialog::Accepted or Rejected).
+    virtual int ShowModal(QDialog& dialog) = 0;
+};
+
+TDialogs& Dialogs();
+// Replaces the real dialogs (tests); nullptr gives them back.
+void SetDialogs(TDialogs* dialogs);
+
+// The application's title, which captions the main window and every message box.
+inline constexpr const char* kAppTitle = "Karsby Veltrom";

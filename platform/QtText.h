@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Our texts are 8-bit in the system's code page; Qt's are Unicode.
+inline QString ToQt(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+inline std::string FromQt(const QString& text) { return text.toLocal8Bit().toStdString(); }

@@ -1,0 +1,218 @@
+#include "FormMain.h"
+
+#include "AppFolder.h"
+#include "Dialogs.h"
+#include "ErrorDisplay.h"
+#include "FirstCellDelegate.h"
+#include "QtText.h"
+#include "TaskListModel.h"
+#include "TaskRows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+TfrmMain::TfrmMain(std::vector<std::string> arguments, QWidget* parent)
+    : QMainWindow(parent), Arguments(std::move(arguments)) {
+    setWindowTitle(QStringLiteral("Veltrom"));
+    CreateActions();
+    CreateMenus();
+    CreateWorkArea();
+    resize(594, 333 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    Rows->SetRows({});  // rows refer to the project's tasks, which go first
+}
+
+QAction* TfrmMain::AddCommand(const char* name, const char* caption, QKeySequence shortcut,
+                              void (TfrmMain::*execute)()) {
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setObjectName(QString::fromUtf8(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);  // shortcuts work anywhere in the window, on a menu or not
+    connect(action, &QAction::triggered, this, [this, action, execute] { RunCommand(action, execute); });
+    return action;
+}
+
+void TfrmMain::RunCommand(QAction* action, void (TfrmMain::*execute)()) {
+    Guarded([&] {
+        UpdateActions();
+        if (action->isEnabled()) (this->*execute)();
+    });
+    Guarded([&] { UpdateActions(); });
+}
+
+void TfrmMain::CreateActions() {
+    actTaskAdd = AddCommand("actTaskAdd", "&Add", QKeySequence(Qt::CTRL | Qt::Key_Insert), &TfrmMain::actTaskAddExecute);
+    actTaskRemove = AddCommand("actTaskRemove", "&Remove", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                               &TfrmMain::actTaskRemoveExecute);
+    actTaskEdit = AddCommand("actTaskEdit", "&Edit", {}, &TfrmMain::actTaskEditExecute);
+    actProjectOpen = AddCommand("actProjectOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O),
+                                &TfrmMain::actProjectOpenExecute);
+    actProjectSave = AddCommand("actProjectSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S),
+                                &TfrmMain::actProjectSaveExecute);
+    actProjectClose = AddCommand("actProjectClose", "&Close", {}, &TfrmMain::actProjectCloseExecute);
+    actProjectExit = AddCommand("actProjectExit", "&Exit", {}, &TfrmMain::actProjectExitExecute);
+    actTaskDone = AddCommand("actTaskDone", "Mar&k as done", QKeySequence(Qt::CTRL | Qt::Key_D),
+                             &TfrmMain::actTaskDoneExecute);
+    actTaskUndone = AddCommand("actTaskUndone", "&Mark as undone", QKeySequence(Qt::CTRL | Qt::Key_U),
+                               &TfrmMain::actTaskUndoneExecute);
+    actProjectSaveAs = AddCommand("actProjectSaveAs", "S&ave As...", {}, &TfrmMain::actProjectSaveAsExecute);
+    actMiscOptions = AddCommand("actMiscOptions", "&Options", {}, &TfrmMain::actMiscOptionsExecute);
+    actMiscAboutHelp = AddCommand("actMiscAboutHelp", "About/Help", {}, &TfrmMain::actMiscAboutHelpExecute);
+    actProjectMRU = AddCommand("actProjectMRU", "Recently opened files", {}, &TfrmMain::actProjectMRUExecute);
+    actNextTab = AddCommand("actNextTab", "Next Tab", QKeySequence(Qt::CTRL | Qt::Key_Tab), &TfrmMain::actNextTabExecute);
+    actPreviousTab = AddCommand("actPreviousTab", "Previous Tab", {}, &TfrmMain::actPreviousTabExecute);
+    // Shift+Tab arrives as Backtab on most keyboards.
+    actPreviousTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+}
+
+void TfrmMain::CreateMenus() {
+    QMenu* project = menuBar()->addMenu(QStringLiteral("&Project"));
+    project->addActions({actProjectOpen, actProjectSave, actProjectSaveAs, actProjectClose});
+    project->addSeparator();
+    project->addAction(actProjectMRU);
+    project->addSeparator();
+    project->addAction(actProjectExit);
+    RecentMenuItem = new QMenu(this);
+    connect(project, &QMenu::aboutToShow, this, [this] { Guarded([this] { actProjectMRUUpdate(); }); });
+
+    QMenu* task = menuBar()->addMenu(QStringLiteral("&Task"));
+    task->addActions({actTaskAdd, actTaskRemove, actTaskEdit});
+    task->addSeparator();
+    task->addActions({actTaskDone, actTaskUndone});
+
+    QMenu* misc = menuBar()->addMenu(QStringLiteral("&Misc"));
+    misc->addAction(actMiscOptions);
+    misc->addSeparator();
+    misc->addAction(actMiscAboutHelp);
+}
+
+void TfrmMain::CreateWorkArea() {
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    tabCategory = new QTabBar(area);
+    tabCategory->setObjectName(QStringLiteral("tabCategory"));
+    tabCategory->setDocumentMode(true);
+    tabCategory->setExpanding(false);
+    tabCategory->setFocusPolicy(Qt::NoFocus);
+    AppendTab("Main");
+    connect(tabCategory, &QTabBar::currentChanged, this, [this] { Guarded([this] { tabCategoryChange(); }); });
+    layout->addWidget(tabCategory);
+
+    lvProject = new QTreeView(area);
+    lvProject->setObjectName(QStringLiteral("lvProject"));
+    Rows = new TTaskListModel(this, [this](const TTask& task) {
+        const QString text = ToQt(TaskTooltip(*Project, task)).toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
+        return QStringLiteral("<p style='white-space:pre'>") + text + QStringLiteral("</p>");
+    });
+    Rows->SetBaseFont(lvProject->font());
+    lvProject->setModel(Rows);
+    lvProject->setItemDelegate(new TFirstCellDelegate(lvProject));
+    lvProject->setRootIsDecorated(false);
+    lvProject->setItemsExpandable(false);
+    lvProject->setUniformRowHeights(true);
+    lvProject->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvProject->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvProject->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    QHeaderView* header = lvProject->header();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        // 100 pixels, or as much as the caption needs in this font
+        const QString caption = Rows->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        lvProject->setColumnWidth(column, std::max(100, header->fontMetrics().horizontalAdvance(caption) + 16));
+    }
+    lvProject->installEventFilter(this);
+    lvProject->viewport()->installEventFilter(this);
+    connect(Rows, &TTaskListModel::RenameRequested, this,
+            [this](int row, const QString& text) { Guarded([&] { lvProjectEdited(row, text); }); });
+    connect(lvProject->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Guarded([this] { UpdateActions(); }); });
+    layout->addWidget(lvProject, 1);
+    setCentralWidget(area);
+
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(StatusBar1, 1);
+}
+
+void TfrmMain::FormCreate() {
+    AppDir = AppFolder();
+    Project = std::make_unique<TProject>();
+    Guarded([this] {
+        LoadRecentList();
+        StartupOpen();
+    });
+    Guarded([this] { UpdateActions(); });
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (Centred || !screen()) return;
+    Centred = true;
+    const QRect available = screen()->availableGeometry();
+    move(available.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    bool confirmed = false;
+    const bool closing = Guarded([&] {
+        ConfirmCloseProject();
+        confirmed = true;
+        SaveRecentList();
+    });
+    if (closing) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (confirmed) Guarded([this] { RefreshTaskList(nullptr); });  // the close stopped after the list was emptied
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    const bool enter = event->type() == QEvent::KeyPress && watched == lvProject &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick && watched == lvProject->viewport();
+    if (enter || doubleClick) RunCommand(actTaskEdit, &TfrmMain::actTaskEditExecute);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::UpdateActions() {
+    const TTask* task = SelectedTask();
+    const bool done = task && task->IsDone();
+    actTaskRemove->setEnabled(task && !done);
+    actTaskEdit->setEnabled(task && !done);
+    actTaskDone->setEnabled(task && !task->Milestone && !done && task->AllDependenciesDone());
+    actTaskUndone->setEnabled(task && !task->Milestone && done);
+}
+
+void TfrmMain::UpdateCaption() {
+    QString caption = QString::fromUtf8(kAppTitle);
+    if (!Project->FileName.empty()) caption += QStringLiteral(" - ") + ToQt(Project->FileName);
+    setWindowTitle(caption);
+}
+
+void TfrmMain::actMiscAboutHelpExecute() { Dialogs().OpenDocument(AppDir + "Readme.txt"); }
+
+void TfrmMain::actProjectExitExecute() { close(); }

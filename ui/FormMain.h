@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ClassProject.h"
+#include "RecentList.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabBar;
+class QTreeView;
+class TTaskGraph;
+class TTaskListModel;
+
+// The main window: the current project, its category tabs, the task list and the status line.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the command line's arguments after the program's name.
+    explicit TfrmMain(std::vector<std::string> arguments, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    TProject& CurrentProject() const { return *Project; }
+    const TRecentList& Recent() const { return RecentFiles; }
+    TTask* SelectedTask() const;
+    std::string CurrentCategory() const;
+
+    // The commands, each a QAction named as the command.
+    QAction *actProjectOpen, *actProjectSave, *actProjectSaveAs, *actProjectClose, *actProjectMRU,
+        *actProjectExit, *actTaskAdd, *actTaskRemove, *actTaskEdit, *actTaskDone, *actTaskUndone,
+        *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab;
+    QTabBar* tabCategory;
+    QTreeView* lvProject;
+    QLabel* StatusBar1;
+
+    // Brings the enabled state of every command in line with the window's state.
+    void UpdateActions();
+    // Brings the recent-files submenu in line with the recent list.
+    void actProjectMRUUpdate();
+    void OpenProject(const std::string& path);
+    void RefreshTaskList(TTask* taskToSelect);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateWorkArea();
+    void FormCreate();
+    QAction* AddCommand(const char* name, const char* caption, QKeySequence shortcut, void (TfrmMain::*execute)());
+    void RunCommand(QAction* action, void (TfrmMain::*execute)());
+
+    // Project commands
+    void NewProject();
+    void ConfirmCloseProject();
+    void SaveProject();
+    void AskSaveFileName();
+    void StartupOpen();
+    void UpdateCaption();
+    void RefillTabs();
+    void LoadRecentList();
+    void SaveRecentList();
+    void actProjectOpenExecute();
+    void actProjectSaveExecute();
+    void actProjectSaveAsExecute();
+    void actProjectCloseExecute();
+    void actProjectMRUExecute() {}
+    void actProjectExitExecute();
+    void RecentItemExecute(const std::string& path);
+
+    // Task commands
+    void actTaskAddExecute();
+    void actTaskRemoveExecute();
+    void actTaskEditExecute();
+    void actTaskDoneExecute();
+    void actTaskUndoneExecute();
+    void actMiscOptionsExecute();
+    void actMiscAboutHelpExecute();
+
+    // The list and the tabs
+    void UpdateTaskItem(int row);
+    void UpdateStatusLine(const TTaskGraph& graph);
+    void EnsureCategoryTab(const TTask& task);
+    void SelectAdjacentTab(bool forward);
+    void SelectTabQuietly(int index);
+    void AppendTab(const std::string& category);
+    void tabCategoryChange();
+    void lvProjectEdited(int row, const QString& text);
+    void actNextTabExecute() { SelectAdjacentTab(true); }
+    void actPreviousTabExecute() { SelectAdjacentTab(false); }
+
+    std::unique_ptr<TProject> Project;
+    TRecentList RecentFiles;
+    QMenu* RecentMenuItem = nullptr;
+    std::string AppDir;
+    std::vector<std::string> Arguments;
+    std::string LastOpenName, LastSaveName;  // each file dialog starts from what was last chosen in it
+    TTaskListModel* Rows = nullptr;
+    bool Centred = false;
+};

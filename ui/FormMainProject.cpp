@@ -1,0 +1,138 @@
+// The project's life cycle: new, open, the save prompt, save, save as, the recent-files submenu.
+#include "FormMain.h"
+
+#include "ClassOptions.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "ErrorDisplay.h"
+#include "QtText.h"
+#include "TaskListModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+
+namespace {
+// The wait cursor for as long as a save takes, whatever way it ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString MenuText(const std::string& text) { return ToQt(text).replace('&', QStringLiteral("&&")); }
+}  // namespace
+
+void TfrmMain::NewProject() {
+    Rows->SetRows({});
+    Project = std::make_unique<TProject>();
+    RefillTabs();
+    UpdateCaption();
+}
+
+void TfrmMain::RefillTabs() {
+    const QSignalBlocker quiet(tabCategory);
+    while (tabCategory->count() > 0) tabCategory->removeTab(0);
+    for (int i = 0; i < Project->Categories.Count(); ++i) AppendTab(Project->Categories[i]);
+    tabCategory->setCurrentIndex(0);
+}
+
+void TfrmMain::ConfirmCloseProject() {
+    if (Project->Modified) {
+        if (AppOptions.SaveOnClose) {
+            actProjectSaveExecute();
+        } else {
+            switch (Dialogs().AskYesNoCancel("Project has changed. Save project?")) {
+                case TDialogs::Answer::Cancel: throw SilentAbort();
+                case TDialogs::Answer::Yes: actProjectSaveExecute(); break;
+                case TDialogs::Answer::No: break;
+            }
+        }
+    }
+    Rows->SetRows({});
+    RecentFiles.Add(Project->FileName);
+}
+
+void TfrmMain::OpenProject(const std::string& path) {
+    actProjectCloseExecute();
+    try {
+        Project->LoadFromFile(path);
+        UpdateCaption();
+        RefillTabs();
+        RecentFiles.Remove(path);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        actProjectCloseExecute();
+        Dialogs().ShowInfo("Failed to load project!");
+        std::rethrow_exception(failure);
+    }
+    RefreshTaskList(nullptr);
+}
+
+void TfrmMain::SaveProject() {
+    const WaitCursor wait;
+    Project->SaveToFile(Project->FileName);
+    Project->Modified = false;
+}
+
+void TfrmMain::AskSaveFileName() {
+    const auto chosen = Dialogs().AskSaveFileName(LastSaveName);
+    if (!chosen) throw SilentAbort();
+    LastSaveName = *chosen;
+    Project->FileName = *chosen;
+    UpdateCaption();  // from now on the project is this file, whether or not the write succeeds
+}
+
+void TfrmMain::StartupOpen() {
+    if (!Arguments.empty()) OpenProject(Arguments.front());
+    else if (AppOptions.LoadOnStart && RecentFiles.Count() > 0) OpenProject(RecentFiles[0]);
+}
+
+void TfrmMain::LoadRecentList() { RecentFiles.LoadFromFile(AppDir + "MRUList.cfg"); }
+
+void TfrmMain::SaveRecentList() { RecentFiles.SaveToFile(AppDir + "MRUList.cfg"); }
+
+void TfrmMain::actProjectOpenExecute() {
+    const auto chosen = Dialogs().AskOpenFileName(LastOpenName);
+    if (!chosen) return;
+    LastOpenName = *chosen;
+    OpenProject(*chosen);
+}
+
+void TfrmMain::actProjectSaveExecute() {
+    if (Project->FileName.empty()) AskSaveFileName();
+    SaveProject();
+}
+
+void TfrmMain::actProjectSaveAsExecute() {
+    AskSaveFileName();
+    SaveProject();
+}
+
+void TfrmMain::actProjectCloseExecute() {
+    ConfirmCloseProject();
+    NewProject();
+}
+
+void TfrmMain::actProjectMRUUpdate() {
+    const int wanted = RecentFiles.Count();
+    QList<QAction*> children = RecentMenuItem->actions();
+    while (children.size() > wanted) delete children.takeLast();
+    while (children.size() < wanted) {
+        auto* child = new QAction(RecentMenuItem);
+        connect(child, &QAction::triggered, this, [this, child] {
+            const std::string path = child->data().toByteArray().toStdString();
+            Guarded([&] { RecentItemExecute(path); });
+            Guarded([this] { UpdateActions(); });
+        });
+        RecentMenuItem->addAction(child);
+        children.append(child);
+    }
+    for (int i = 0; i < wanted; ++i) {
+        children[i]->setText(QString::number(i) + QStringLiteral(". ") + MenuText(RecentFiles[i]));
+        children[i]->setData(QByteArray::fromStdString(RecentFiles[i]));
+    }
+    actProjectMRU->setMenu(wanted > 0 ? RecentMenuItem : static_cast<QMenu*>(nullptr));
+}
+
+void TfrmMain::RecentItemExecute(const std::string& path) { OpenProject(path); }

@@ -1,0 +1,87 @@
+#include "TaskListModel.h"
+
+#include "ClassTask.h"
+#include "QtText.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+const char* const kHeaders[] = {"ID: Name", "Priority/eff./all", "Dependent tasks", "Date"};
+}
+
+TTaskListModel::TTaskListModel(QObject* parent, TooltipSource tooltip)
+    : QAbstractTableModel(parent), Tooltip(std::move(tooltip)) {}
+
+void TTaskListModel::SetRows(std::vector<TTaskRow> rows) {
+    beginResetModel();
+    Rows = std::move(rows);
+    endResetModel();
+}
+
+void TTaskListModel::SetRow(int row, TTaskRow content) {
+    Rows.at(static_cast<size_t>(row)) = std::move(content);
+    emit dataChanged(index(row, 0), index(row, 3));
+}
+
+void TTaskListModel::NameChanged(int row) { emit dataChanged(index(row, 0), index(row, 0)); }
+
+TTask* TTaskListModel::TaskAt(int row) const {
+    return row >= 0 && row < rowCount() ? Rows[static_cast<size_t>(row)].Task : nullptr;
+}
+
+int TTaskListModel::RowOf(const TTask* task) const {
+    for (size_t i = 0; i < Rows.size(); ++i)
+        if (Rows[i].Task == task) return static_cast<int>(i);
+    return -1;
+}
+
+int TTaskListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(Rows.size());
+}
+
+int TTaskListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QVariant TTaskListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const TTaskRow& row = Rows[static_cast<size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            switch (index.column()) {
+                case 0: return ToQt(row.Task->Name);
+                case 1: return row.Priorities;
+                case 2: return row.DependentTasks;
+                default: return row.Date;
+            }
+        case Qt::FontRole: {
+            QFont font = BaseFont;
+            font.setBold(row.Bold);
+            font.setStrikeOut(row.StruckOut);
+            return font;
+        }
+        case Qt::ForegroundRole:
+            if (row.Greyed) return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+            return {};
+        case Qt::ToolTipRole: return Tooltip(*row.Task);
+        default: return {};
+    }
+}
+
+bool TTaskListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || index.column() != 0 || index.row() >= rowCount()) return false;
+    emit RenameRequested(index.row(), value.toString());
+    return true;
+}
+
+Qt::ItemFlags TTaskListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.column() == 0) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant TTaskListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+        return QString::fromUtf8(kHeaders[section]);
+    return {};
+}

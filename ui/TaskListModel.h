@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QFont>
+
+#include <functional>
+#include <vector>
+
+class TTask;
+
+// One row of the main list: the task it shows and the texts and style worked out when it was filled.
+struct TTaskRow {
+    TTask* Task = nullptr;
+    QString Priorities;  // base/effective/total
+    QString DependentTasks;
+    QString Date;
+    bool Bold = false;
+    bool StruckOut = false;
+    bool Greyed = false;
+};
+
+// The rows of lvProject. Rows refer to tasks without owning them; the first column shows the task's
+// name and is the one edited in place, which is reported through RenameRequested.
+class TTaskListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using TooltipSource = std::function<QString(const TTask&)>;
+
+    explicit TTaskListModel(QObject* parent, TooltipSource tooltip);
+
+    void SetBaseFont(const QFont& font) { BaseFont = font; }
+    void SetRows(std::vector<TTaskRow> rows);
+    void SetRow(int row, TTaskRow content);
+    void NameChanged(int row);
+    TTask* TaskAt(int row) const;
+    int RowOf(const TTask* task) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void RenameRequested(int row, const QString& text);
+
+private:
+    std::vector<TTaskRow> Rows;
+    QFont BaseFont;
+    TooltipSource Tooltip;
+};

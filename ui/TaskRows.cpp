@@ -1,0 +1,73 @@
+#include "TaskRows.h"
+
+#include "ClassProject.h"
+#include "TaskGraph.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <cfenv>
+#include <cmath>
+
+TTaskRow MakeTaskRow(const TTaskGraph& graph, int position) {
+    TTask* task = graph.Index().Task(position);
+    TTaskRow row;
+    row.Task = task;
+    row.Priorities = QStringLiteral("%1/%2/%3")
+                         .arg(task->Priority)
+                         .arg(graph.EffectivePriority(position))
+                         .arg(graph.TotalPriority(position));
+    row.DependentTasks = QString::number(graph.DependentsCount(position));
+    row.Date = ShortDate(task->CreationDate);
+    row.Bold = task->Milestone != 0;
+    const bool done = graph.IsDone(position);
+    row.StruckOut = done;
+    bool dependenciesDone = true;
+    for (int dependency : graph.Index().Dependencies(position)) dependenciesDone = dependenciesDone && graph.IsDone(dependency);
+    row.Greyed = done || !dependenciesDone;
+    return row;
+}
+
+QString ShortDate(double daySerial) {
+    if (!std::isfinite(daySerial) || std::fabs(daySerial) > 1e9) return {};
+    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(daySerial)));
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+void FormatTaskNames(const std::vector<TTask*>& tasks, std::string& text) {
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += "    " + tasks[i]->Name;
+    }
+}
+
+std::string TaskTooltip(const TProject& project, const TTask& task) {
+    std::string text = task.Name;
+    if (!task.Dependencies.empty()) {
+        text += "\nDepends on:\n";
+        FormatTaskNames(task.Dependencies, text);
+    }
+    std::vector<TTask*> dependents;
+    project.CollectDependents(task, dependents);
+    if (!dependents.empty()) {
+        text += "\nDependency for:\n";
+        FormatTaskNames(dependents, text);
+    }
+    return text;
+}
+
+namespace {
+int PercentHalfToEven(int part, int whole) {
+    if (whole == 0) return 0;
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(static_cast<double>(part) / whole * 100.0);
+    std::fesetround(previous);
+    return static_cast<int>(rounded);
+}
+}  // namespace
+
+std::string StatusLineText(const std::string& category, int inCategory, int doneInCategory, int all, int doneAll) {
+    return category + ": " + std::to_string(PercentHalfToEven(doneInCategory, inCategory)) + "% (" +
+           std::to_string(PercentHalfToEven(doneAll, all)) + "% all)";
+}

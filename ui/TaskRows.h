@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TaskListModel.h"
+
+#include <string>
+
+class TProject;
+class TTaskGraph;
+
+// The texts and style of the row for the task at `position` of the graph's list.
+TTaskRow MakeTaskRow(const TTaskGraph& graph, int position);
+
+// The date part of a day serial in the user's short date format.
+QString ShortDate(double daySerial);
+
+// The row tooltip: the name, then the tasks it depends on, then the tasks that depend on it.
+std::string TaskTooltip(const TProject& project, const TTask& task);
+
+// Appends the names, one per line, each indented by four spaces.
+void FormatTaskNames(const std::vector<TTask*>& tasks, std::string& text);
+
+// "<category>: <done in it>% (<done overall>% all)", percentages rounded half to even.
+std::string StatusLineText(const std::string& category, int inCategory, int doneInCategory, int all, int doneAll);
