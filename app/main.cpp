@@ -1,6 +1,8 @@
 #include "ClassOptions.h"
 #include "Dialogs.h"
 #include "FormMain.h"
+#include "FormOptions.h"
+#include "FormTask.h"
 
 #include <QApplication>
 
@@ -17,6 +19,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
 
     TfrmMain frmMain(arguments);
+    TfrmTask frmTask(&frmMain);
+    TfrmOptions frmOptions(&frmMain);
+    frmMain.UseEditors(&frmTask, &frmOptions);
     frmMain.show();
     return QApplication::exec();
 }

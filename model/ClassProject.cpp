@@ -57,6 +57,27 @@ int TProject::CountDirectDependents(const TTask& task) const {
     return count;
 }
 
+bool TProject::DependsOnAny(const std::vector<TTask*>& tasks, const std::vector<TTask*>& targets,
+                            const TTask* except) const {
+    const TDependencyIndex index(Tasks);
+    std::vector<char> isTarget(static_cast<size_t>(index.Count()), 0), seen(static_cast<size_t>(index.Count()), 0);
+    for (const TTask* target : targets)
+        if (const int position = index.PositionOf(target); position >= 0) isTarget[static_cast<size_t>(position)] = 1;
+    const int skipped = index.PositionOf(except);
+    std::vector<int> pending;
+    for (const TTask* task : tasks)
+        if (const int position = index.PositionOf(task); position >= 0 && position != skipped) pending.push_back(position);
+    while (!pending.empty()) {
+        const int current = pending.back();
+        pending.pop_back();
+        if (isTarget[static_cast<size_t>(current)]) return true;
+        if (seen[static_cast<size_t>(current)]++) continue;
+        for (int next : index.Dependencies(current))
+            if (next != skipped && !seen[static_cast<size_t>(next)]) pending.push_back(next);
+    }
+    return false;
+}
+
 int32_t TProject::NextId() {
     if (LastId < std::numeric_limits<int32_t>::max()) return ++LastId;
     // The counter is exhausted (a file used the highest id): hand out the lowest id nobody holds.

@@ -36,6 +36,8 @@ public:
     // The task's effective priority plus those of its dependents (as CollectDependents gave them).
     int64_t TotalPriority(const TTask& task, const std::vector<TTask*>& dependents) const;
     int CountDirectDependents(const TTask& task) const;
+    // Whether any of `tasks` is or depends on any of `targets`, through paths that avoid `except`.
+    bool DependsOnAny(const std::vector<TTask*>& tasks, const std::vector<TTask*>& targets, const TTask* except) const;
     int32_t NextId();
     void PutMainCategoryFirst();
 

@@ -16,6 +16,11 @@ class QTabBar;
 class QTreeView;
 class TTaskGraph;
 class TTaskListModel;
+class TfrmOptions;
+class TfrmTask;
+
+// The question Remove asks before it removes a task.
+std::string RemovalQuestion(const TProject& project, const TTask& task);
 
 // The main window: the current project, its category tabs, the task list and the status line.
 class TfrmMain : public QMainWindow {
@@ -38,6 +43,8 @@ public:
     QTreeView* lvProject;
     QLabel* StatusBar1;
 
+    // The task editor and the options dialog, created once by the program entry.
+    void UseEditors(TfrmTask* taskEditor, TfrmOptions* optionsDialog);
     // Brings the enabled state of every command in line with the window's state.
     void UpdateActions();
     // Brings the recent-files submenu in line with the recent list.
@@ -82,6 +89,7 @@ private:
     void actTaskEditExecute();
     void actTaskDoneExecute();
     void actTaskUndoneExecute();
+    void SetSelectedDone(bool done);
     void actMiscOptionsExecute();
     void actMiscAboutHelpExecute();
 
@@ -104,5 +112,7 @@ private:
     std::vector<std::string> Arguments;
     std::string LastOpenName, LastSaveName;  // each file dialog starts from what was last chosen in it
     TTaskListModel* Rows = nullptr;
+    TfrmTask* frmTask = nullptr;
+    TfrmOptions* frmOptions = nullptr;
     bool Centred = false;
 };

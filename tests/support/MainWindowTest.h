@@ -3,6 +3,8 @@
 #include "AppFolder.h"
 #include "ClassOptions.h"
 #include "FormMain.h"
+#include "FormOptions.h"
+#include "FormTask.h"
 #include "ScriptedDialogs.h"
 #include "TestProject.h"
 
@@ -28,6 +30,7 @@ protected:
 
     TfrmMain& Start(std::vector<std::string> arguments = {}) {
         window = std::make_unique<TfrmMain>(std::move(arguments));
+        window->UseEditors(&taskEditor, &optionsDialog);
         return *window;
     }
     TfrmMain& StartShown(std::vector<std::string> arguments = {}) {
@@ -78,5 +81,7 @@ protected:
 
     TempFolder folder;
     TScriptedDialogs dialogs;
+    TfrmTask taskEditor;
+    TfrmOptions optionsDialog;
     std::unique_ptr<TfrmMain> window;
 };

@@ -1,0 +1,424 @@
+#include "FormTask.h"
+
+#include "ClassProject.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "ErrorDisplay.h"
+#include "IntegerText.h"
+#include "QtText.h"
+#include "TaskGraph.h"
+#include "Clock.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace {
+
+// The picker holds a date-time; its time of day is fixed at 21:50:01 and never changes.
+constexpr double kPickerTimeOfDay = (21 * 3600 + 50 * 60 + 1) / 86400.0;
+const QDate kDayZero(1899, 12, 30);
+
+TTask* TaskOf(const QListWidgetItem* item) { return reinterpret_cast<TTask*>(item->data(Qt::UserRole).value<quintptr>()); }
+
+bool HoldsFieldBreak(const std::string& text) { return text.find_first_of("|\r\n") != std::string::npos; }
+
+QListWidget* MakeList(QWidget* parent, const char* name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromUtf8(name));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setMinimumSize(195, 216);
+    return list;
+}
+
+QLabel* MakeLabel(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+
+}  // namespace
+
+TfrmTask::TfrmTask(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmTask"));
+    setWindowTitle(QStringLiteral("Task"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    CreateControls();
+}
+
+void TfrmTask::CreateControls() {
+    auto* fields = new QGroupBox(this);
+    fields->setObjectName(QStringLiteral("GroupBox1"));
+    edName = new QLineEdit(fields);
+    edName->setObjectName(QStringLiteral("edName"));
+    edName->setMinimumWidth(398);
+    edPriority = new QLineEdit(fields);
+    edPriority->setObjectName(QStringLiteral("edPriority"));
+    edPriority->setFixedWidth(57);
+    edEffective = new QLineEdit(fields);
+    edEffective->setObjectName(QStringLiteral("edEffective"));
+    edEffective->setReadOnly(true);
+    edEffective->setEnabled(false);
+    edEffective->setFocusPolicy(Qt::NoFocus);
+    edEffective->setFixedWidth(121);
+    chkMilestone = new QCheckBox(QStringLiteral("Milestone"), fields);
+    chkMilestone->setObjectName(QStringLiteral("chkMilestone"));
+    chkIgnoreTimeProgress = new QCheckBox(QStringLiteral("Ignore time progress"), fields);
+    chkIgnoreTimeProgress->setObjectName(QStringLiteral("chkIgnoreTimeProgress"));
+    dateCreation = new QDateEdit(fields);
+    dateCreation->setObjectName(QStringLiteral("dateCreation"));
+    dateCreation->setCalendarPopup(true);
+    dateCreation->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    dateCreation->setMinimumWidth(153);
+    comboCategory = new QComboBox(fields);
+    comboCategory->setObjectName(QStringLiteral("comboCategory"));
+    comboCategory->setEditable(true);
+    comboCategory->setInsertPolicy(QComboBox::NoInsert);
+    comboCategory->setMinimumWidth(153);
+
+    auto* fieldGrid = new QGridLayout(fields);
+    fieldGrid->addWidget(MakeLabel("Name", fields), 0, 0, 1, 3);
+    fieldGrid->addWidget(edName, 1, 0, 1, 3);
+    fieldGrid->addWidget(MakeLabel("Priority", fields), 2, 0);
+    fieldGrid->addWidget(chkMilestone, 2, 3);
+    fieldGrid->addWidget(edPriority, 3, 0);
+    fieldGrid->addWidget(MakeLabel("Effective", fields), 3, 1);
+    fieldGrid->addWidget(edEffective, 3, 2, Qt::AlignLeft);
+    fieldGrid->addWidget(chkIgnoreTimeProgress, 3, 3);
+    fieldGrid->addWidget(MakeLabel("Creaton date", fields), 0, 4);
+    fieldGrid->addWidget(dateCreation, 1, 4);
+    fieldGrid->addWidget(MakeLabel("Category", fields), 2, 4);
+    fieldGrid->addWidget(comboCategory, 3, 4);
+    fieldGrid->setColumnStretch(2, 1);
+    fieldGrid->setHorizontalSpacing(8);
+
+    auto* relations = new QGroupBox(this);
+    relations->setObjectName(QStringLiteral("GroupBox2"));
+    listDependencyFor = MakeList(relations, "listDependencyFor");
+    listAvailableTasks = MakeList(relations, "listAvailableTasks");
+    listDependentOn = MakeList(relations, "listDependentOn");
+    auto makeMove = [&](const char* name, const char* buttonName, const char* caption, QListWidget* source,
+                        QListWidget* destination, QToolButton*& button) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setObjectName(QString::fromUtf8(name));
+        connect(action, &QAction::triggered, this, [=, this] { RunMove(action, source, destination); });
+        button = new QToolButton(relations);
+        button->setObjectName(QString::fromUtf8(buttonName));
+        button->setDefaultAction(action);
+        button->setFixedSize(25, 25);
+        return action;
+    };
+    actAddDependentTask = makeMove("actAddDependentTask", "btnAddDependentTask", ">", listAvailableTasks,
+                                   listDependentOn, btnAddDependentTask);
+    actRemoveDependentTask = makeMove("actRemoveDependentTask", "btnRemoveDependentTask", "<", listDependentOn,
+                                      listAvailableTasks, btnRemoveDependentTask);
+    actAddDependencyForTask = makeMove("actAddDependencyForTask", "btnAddDependencyFor", "<", listAvailableTasks,
+                                       listDependencyFor, btnAddDependencyFor);
+    actRemoveDependencyForTask = makeMove("actRemoveDependencyForTask", "btnRemoveDependencyFor", ">",
+                                          listDependencyFor, listAvailableTasks, btnRemoveDependencyFor);
+
+    auto* relationGrid = new QGridLayout(relations);
+    relationGrid->addWidget(MakeLabel("Is dependency for:", relations), 0, 0);
+    relationGrid->addWidget(MakeLabel("Available", relations), 0, 1);
+    relationGrid->addWidget(MakeLabel("Depends on:", relations), 0, 2);
+    relationGrid->addWidget(listDependencyFor, 1, 0);
+    relationGrid->addWidget(listAvailableTasks, 1, 1);
+    relationGrid->addWidget(listDependentOn, 1, 2);
+    relationGrid->addWidget(btnAddDependencyFor, 2, 0, Qt::AlignRight);
+    auto* middleButtons = new QHBoxLayout;
+    middleButtons->addWidget(btnRemoveDependencyFor);
+    middleButtons->addStretch();
+    middleButtons->addWidget(btnRemoveDependentTask);
+    relationGrid->addLayout(middleButtons, 2, 1);
+    relationGrid->addWidget(btnAddDependentTask, 2, 2, Qt::AlignLeft);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(btnOK, &QPushButton::clicked, this, &TfrmTask::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmTask::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fields);
+    layout->addWidget(relations, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QList<QWidget*> tabOrder{btnOK, btnCancel, edName, edPriority, dateCreation, comboCategory, chkMilestone,
+                                   chkIgnoreTimeProgress, listDependentOn, listAvailableTasks, listDependencyFor,
+                                   btnAddDependentTask, btnAddDependencyFor, btnRemoveDependentTask, btnRemoveDependencyFor};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    edName->installEventFilter(this);
+    edPriority->installEventFilter(this);
+    connect(dateCreation, &QDateEdit::dateChanged, this, [this] { Guarded([this] { dateCreationChange(); }); });
+    connect(chkMilestone, &QCheckBox::toggled, this, [this](bool checked) { chkIgnoreTimeProgress->setEnabled(!checked); });
+    for (QListWidget* list : {listDependencyFor, listAvailableTasks, listDependentOn})
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { UpdateMoveActions(); }); });
+}
+
+int TfrmTask::Edit(TProject& project, TTask& task) {
+    Project = &project;
+    Task = &task;
+    FormShow();
+    return Dialogs().ShowModal(*this);
+}
+
+void TfrmTask::FormShow() {
+    Changed = false;
+    PriorityAtShow = Task->Priority;
+    CreationDateAtShow = Task->CreationDate;
+    setWindowTitle(ToQt(Task->Name));
+    edName->setFocus();
+    edName->setText(ToQt(Task->Name));
+    edPriority->setText(QString::number(Task->Priority));
+
+    comboCategory->clear();
+    for (int i = 0; i < Project->Categories.Count(); ++i) comboCategory->addItem(ToQt(Project->Categories[i]));
+    comboCategory->setEditText(ToQt(Task->Category));
+    for (int i = 0; i < Project->Categories.Count(); ++i)
+        if (TextCompare::SameText(Project->Categories[i], Task->Category)) {
+            comboCategory->setCurrentIndex(i);
+            break;
+        }
+
+    {
+        const QSignalBlocker quiet(dateCreation);  // filling is no change by the user
+        dateCreation->setDate(kDayZero.addDays(static_cast<qint64>(std::floor(Task->CreationDate))));
+    }
+    chkMilestone->setChecked(Task->Milestone != 0);
+    chkIgnoreTimeProgress->setEnabled(!chkMilestone->isChecked());
+    chkIgnoreTimeProgress->setChecked(Task->IgnoreTimeProgress != 0);
+    ShowEffectivePriority();
+    FillDependencyLists();
+}
+
+void TfrmTask::FillDependencyLists() {
+    struct Entry {
+        QCollatorSortKey Key;
+        QString Caption;
+        TTask* Task;
+    };
+    std::vector<Entry> dependentOn, dependencyFor, available;
+    const TTaskGraph graph(Project->Tasks, Clock::Now());
+    const int edited = graph.Index().PositionOf(Task);
+    const std::unordered_set<const TTask*> ownDependencies(Task->Dependencies.begin(), Task->Dependencies.end());
+    for (int position = 0; position < graph.Index().Count(); ++position) {
+        TTask* other = graph.Index().Task(position);
+        if (other == Task || (graph.IsDone(position) && !other->Milestone)) continue;
+        QString caption = QStringLiteral(":") + ToQt(other->Name);
+        if (other->Category != Task->Category) caption.prepend(ToQt(other->Category));
+        std::vector<Entry>* list = nullptr;
+        if (ownDependencies.count(other)) list = &dependentOn;
+        else if (std::find(other->Dependencies.begin(), other->Dependencies.end(), Task) != other->Dependencies.end())
+            list = &dependencyFor;
+        else if (edited < 0 || !graph.DependsOn(position, edited))
+            list = &available;
+        if (list) list->push_back({WordOrder.Key(caption), caption, other});
+    }
+    for (auto [entries, widget] : {std::pair{&dependentOn, listDependentOn}, std::pair{&dependencyFor, listDependencyFor},
+                                   std::pair{&available, listAvailableTasks}}) {
+        std::sort(entries->begin(), entries->end(), [](const Entry& a, const Entry& b) {
+            const int byWords = a.Key.compare(b.Key);
+            return byWords != 0 ? byWords < 0 : QString::compare(a.Caption, b.Caption, Qt::CaseSensitive) < 0;
+        });
+        widget->setUpdatesEnabled(false);
+        widget->clear();
+        for (const Entry& entry : *entries) {
+            auto* item = new QListWidgetItem(entry.Caption, widget);
+            item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry.Task)));
+            item->setToolTip(entry.Caption);
+        }
+        widget->setUpdatesEnabled(true);
+    }
+    for (QListWidget* list : {listAvailableTasks, listDependentOn, listDependencyFor}) {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+    }
+    UpdateMoveActions();
+}
+
+void TfrmTask::ShowEffectivePriority() { edEffective->setText(QString::number(Task->EffectivePriority())); }
+
+void TfrmTask::AddListItem(QListWidget* list, const QString& caption, TTask* task) {
+    int row = 0, end = list->count();
+    while (row < end) {  // the first item that sorts after the caption
+        const int middle = (row + end) / 2;
+        if (WordOrder.Compare(list->item(middle)->text(), caption) <= 0) row = middle + 1;
+        else end = middle;
+    }
+    auto* item = new QListWidgetItem(caption);
+    item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(task)));
+    item->setToolTip(caption);
+    list->insertItem(row, item);
+    list->setCurrentItem(item);
+}
+
+void TfrmTask::MoveSelectedItem(QListWidget* source, QListWidget* destination) {
+    QListWidgetItem* selected = source->selectedItems().value(0);
+    if (!selected) return;
+    AddListItem(destination, selected->text(), TaskOf(selected));
+    delete source->takeItem(source->row(selected));
+    source->clearSelection();
+    source->setCurrentItem(nullptr);
+    destination->setFocus();
+}
+
+void TfrmTask::RunMove(QAction* action, QListWidget* source, QListWidget* destination) {
+    Guarded([&] {
+        UpdateMoveActions();
+        if (action->isEnabled()) MoveSelectedItem(source, destination);
+        UpdateMoveActions();
+    });
+}
+
+TTask* TfrmTask::SelectedTask(const QListWidget* list) const {
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : TaskOf(selected.first());
+}
+
+std::vector<TTask*> TfrmTask::CollectItemTasks(const QListWidget* list) const {
+    std::vector<TTask*> tasks;
+    for (int row = 0; row < list->count(); ++row) tasks.push_back(TaskOf(list->item(row)));
+    return tasks;
+}
+
+void TfrmTask::UpdateMoveActions() {
+    if (!Project || !Task) return;
+    TTask* available = SelectedTask(listAvailableTasks);
+    // Neither move may close a circle with what is already waiting in the other list.
+    actAddDependentTask->setEnabled(available && !available->DependsOn(*Task) &&
+                                    !Project->DependsOnAny({available}, CollectItemTasks(listDependencyFor), Task));
+    actAddDependencyForTask->setEnabled(available &&
+                                        !Project->DependsOnAny(CollectItemTasks(listDependentOn), {available}, Task));
+    actRemoveDependentTask->setEnabled(SelectedTask(listDependentOn) != nullptr);
+    actRemoveDependencyForTask->setEnabled(SelectedTask(listDependencyFor) != nullptr);
+}
+
+double TfrmTask::PickerValue() const {
+    return static_cast<double>(kDayZero.daysTo(dateCreation->date())) + kPickerTimeOfDay;
+}
+
+bool TfrmTask::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (watched == edName && typed.contains('|')) {
+            Dialogs().ShowInfo("You cannot use character '|' in task names.");
+            return true;
+        }
+        if (watched == edPriority && !typed.isEmpty()) {
+            const QChar c = typed.front();
+            if (!(c.unicode() < 32 || c == '-' || (c >= '0' && c <= '9'))) return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut && watched == edPriority) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // only a move to another control of the dialog leaves the box, not a window or popup coming up
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Guarded([this] { edPriorityExit(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmTask::edPriorityExit() {
+    Task->Priority = StrToInt(FromQt(edPriority->text()));
+    ShowEffectivePriority();
+}
+
+void TfrmTask::dateCreationChange() {
+    Task->CreationDate = PickerValue();
+    ShowEffectivePriority();
+}
+
+void TfrmTask::accept() {
+    if (Guarded([this] { StoreOnOK(); })) QDialog::accept();
+}
+
+void TfrmTask::reject() {
+    Task->Priority = PriorityAtShow;
+    Task->CreationDate = CreationDateAtShow;
+    QDialog::reject();
+}
+
+void TfrmTask::StoreOnOK() {
+    Changed = false;
+    const std::string name = FromQt(edName->text());
+    const std::string category = FromQt(comboCategory->currentText());
+    if (name.empty()) {
+        edName->setFocus();
+        throw AppError("Task name must not be empty");
+    }
+    if (HoldsFieldBreak(name)) {
+        edName->setFocus();
+        throw AppError("A task name cannot hold the character '|' or a line break");
+    }
+    if (HoldsFieldBreak(category)) {
+        comboCategory->setFocus();
+        throw AppError("A category cannot hold the character '|' or a line break");
+    }
+    const int32_t priority = StrToInt(FromQt(edPriority->text()));
+    if (Project->DependsOnAny(CollectItemTasks(listDependentOn), CollectItemTasks(listDependencyFor), Task))
+        throw AppError("These dependencies would make tasks wait for each other in a circle");
+
+    // Everything is checked; from here on nothing fails.
+    if (Task->Name != name) Changed = true;
+    Task->Name = name;
+    if (priority != Task->Priority) Changed = true;
+    Task->Priority = priority;
+    const double day = std::trunc(PickerValue());
+    if (day != Task->CreationDate) Changed = true;
+    Task->CreationDate = day;
+    if (Task->Id == -1) Task->Id = Project->NextId();
+    if (Task->Category != category) Changed = true;
+    Task->SetCategory(category);
+    if (chkMilestone->isChecked() != (Task->Milestone != 0)) Changed = true;
+    Task->Milestone = chkMilestone->isChecked();
+    if (chkIgnoreTimeProgress->isChecked() != (Task->IgnoreTimeProgress != 0)) Changed = true;
+    Task->IgnoreTimeProgress = chkIgnoreTimeProgress->isChecked();
+    ApplyDependsOnList();
+    ApplyDependencyForList();
+}
+
+void TfrmTask::ApplyDependsOnList() {
+    Task->Dependencies = CollectItemTasks(listDependentOn);
+    if (!Task->Dependencies.empty()) Changed = true;
+}
+
+void TfrmTask::ApplyDependencyForList() {
+    std::vector<TTask*> dependents;
+    Project->CollectDependents(*Task, dependents);
+    const std::vector<TTask*> listed = CollectItemTasks(listDependencyFor);
+    const std::unordered_set<TTask*> isDependent(dependents.begin(), dependents.end());
+    const std::unordered_set<TTask*> isListed(listed.begin(), listed.end());
+    for (TTask* dependent : dependents) {
+        if (isListed.count(dependent)) continue;
+        auto& entries = dependent->Dependencies;
+        const auto first = std::find(entries.begin(), entries.end(), Task);
+        if (first != entries.end()) entries.erase(first);
+        Changed = true;
+    }
+    for (TTask* task : listed) {
+        if (isDependent.count(task)) continue;
+        task->Dependencies.push_back(Task);
+        Changed = true;
+    }
+}
