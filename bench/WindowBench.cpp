@@ -1,10 +1,15 @@
 // The main window's responses on a project of 10,000 tasks, drawn on the offscreen platform.
 #include "AppFolder.h"
+#include "Dialogs.h"
 #include "FormMain.h"
+#include "FormOptions.h"
+#include "FormTask.h"
 #include "PeakMemory.h"
 #include "ProjectGenerator.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -13,6 +18,19 @@
 
 namespace {
 
+// Plays the user in the editor: whatever the current script does, then the dialog's result.
+struct BenchDialogs : TDialogs {
+    std::function<int(QDialog&)> Script = [](QDialog&) { return int(QDialog::Rejected); };
+    void ShowError(const std::string& message) override { throw std::runtime_error(message); }
+    void ShowInfo(const std::string&) override {}
+    Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
+    bool AskYesNo(const std::string&) override { return false; }
+    std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskSaveFileName(const std::string&) override { return std::nullopt; }
+    void OpenDocument(const std::string&) override {}
+    int ShowModal(QDialog& dialog) override { return Script(dialog); }
+};
+
 struct Fixture {
     Fixture() {
         folder = std::filesystem::temp_directory_path() / "veltrom-bench";
@@ -20,7 +38,9 @@ struct Fixture {
         SetAppFolder(folder.string());
         path = (folder / "large.vtm").string();
         GenerateProject(10000, 20000)->SaveToFile(path);
+        SetDialogs(&dialogs);
         window = std::make_unique<TfrmMain>(std::vector<std::string>{path});
+        window->UseEditors(&editor, &options);
         window->resize(900, 700);
         window->show();
         Paint();
@@ -31,12 +51,18 @@ struct Fixture {
     }
     std::filesystem::path folder;
     std::string path;
+    BenchDialogs dialogs;
+    TfrmTask editor;
+    TfrmOptions options;
     std::unique_ptr<TfrmMain> window;
 };
 
+// Made on first use and gone before the application object is.
+std::unique_ptr<Fixture> shared;
+
 Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
+    if (!shared) shared = std::make_unique<Fixture>();
+    return *shared;
 }
 
 }  // namespace
@@ -74,11 +100,51 @@ static void BM_RefreshAfterCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAfterCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Opening the editor on a task of the large project: its three lists are filled.
+static void BM_EditorOpens(benchmark::State& state) {
+    auto& fixture = Shared();
+    TTask* task = fixture.window->CurrentProject().Tasks.Object(5000);
+    size_t listed = 0;
+    fixture.dialogs.Script = [&](QDialog&) {
+        listed = size_t(fixture.editor.listAvailableTasks->count());
+        return int(QDialog::Rejected);
+    };
+    for (auto _ : state) fixture.editor.Edit(fixture.window->CurrentProject(), *task);
+    state.counters["available"] = double(listed);
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_EditorOpens)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Edit with one more dependency, confirmed: the relations are applied and the list is rebuilt.
+static void BM_EditorOkWithDependencyChange(benchmark::State& state) {
+    auto& fixture = Shared();
+    QTreeView* list = fixture.window->lvProject;
+    list->selectionModel()->select(list->model()->index(0, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    int edits = 0;
+    fixture.dialogs.Script = [&](QDialog&) {
+        ++edits;
+        TfrmTask& editor = fixture.editor;
+        editor.listAvailableTasks->setCurrentRow(editor.listAvailableTasks->count() / 2);
+        if (editor.actAddDependentTask->isEnabled()) editor.actAddDependentTask->trigger();
+        else editor.actAddDependencyForTask->trigger();
+        editor.accept();
+        return editor.result();
+    };
+    for (auto _ : state) {
+        fixture.window->actTaskEdit->trigger();
+        fixture.Paint();
+    }
+    if (edits != state.iterations()) state.SkipWithError("the editor did not open every time");
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_EditorOkWithDependencyChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    Shared().window.reset();
+    shared.reset();
     return 0;
 }

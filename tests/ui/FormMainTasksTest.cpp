@@ -1,4 +1,5 @@
 #include "EditorTest.h"
+#include "Errors.h"
 #include "MainWindowTest.h"
 
 #include <QCheckBox>
@@ -224,4 +225,13 @@ TEST_F(TaskCommandsTest, OptionsThatCannotBeWrittenStillApply) {
     EXPECT_EQ(dialogs.Shown.back(),
               "error: Unable to write to " + folder.File("read-only-folder-that-is-missing/Options.ini") + ".");
     EXPECT_FALSE(AppOptions.LoadOnStart);
+}
+
+TEST_F(TaskCommandsTest, FailureWhileAddingIsShownAndChangesNothing) {
+    Start({WriteSampleProject()});
+    dialogs.ModalScripts.push_back([](QDialog&) -> int { throw AppError("The editor broke"); });
+    window->actTaskAdd->trigger();
+    EXPECT_EQ(dialogs.Shown.back(), "error: The editor broke.");
+    EXPECT_EQ(window->CurrentProject().Tasks.Count(), 6);
+    EXPECT_FALSE(window->CurrentProject().Modified);
 }
