@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 void TProject::RemoveTask(TTask* task) {
     auto released = Tasks.Delete(Tasks.IndexOfObject(task));
@@ -78,19 +79,17 @@ bool TProject::DependsOnAny(const std::vector<TTask*>& tasks, const std::vector<
     return false;
 }
 
+int32_t LowestFreeId(const std::unordered_set<int32_t>& used, int32_t from) {
+    while (used.count(from)) ++from;
+    return from;
+}
+
 int32_t TProject::NextId() {
     if (LastId < std::numeric_limits<int32_t>::max()) return ++LastId;
     // The counter is exhausted (a file used the highest id): hand out the lowest id nobody holds.
-    std::vector<int32_t> used;
-    for (int i = 0; i < Tasks.Count(); ++i)
-        if (Tasks.Object(i)->Id >= 0) used.push_back(Tasks.Object(i)->Id);
-    std::sort(used.begin(), used.end());
-    int32_t candidate = 0;
-    for (int32_t id : used) {
-        if (id > candidate) break;
-        if (id == candidate) ++candidate;
-    }
-    return candidate;
+    std::unordered_set<int32_t> used;
+    for (int i = 0; i < Tasks.Count(); ++i) used.insert(Tasks.Object(i)->Id);
+    return LowestFreeId(used, 0);
 }
 
 void TProject::PutMainCategoryFirst() {

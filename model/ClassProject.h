@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class TProject;
+
+// The lowest id from `from` upwards that no task holds.
+int32_t LowestFreeId(const std::unordered_set<int32_t>& used, int32_t from);
 
 // The project's tasks; each entry's text is the task's name when it was appended.
 class TTaskList : public TStringListContainer<TTask> {
@@ -47,11 +52,15 @@ public:
     void ResolveAllDependencies(const std::vector<std::vector<int32_t>>& dependencyIds);
     // Reads a project file into this fresh project.
     void LoadFromFile(const std::string& path);
+    // The same, with the file's bytes already read.
+    void LoadFromText(const std::string& path, std::string_view text);
     // The file's content: one line per task in Tasks order, each followed by CR LF. Refuses names and
     // categories that would not read back the same.
     std::string ToFileText() const;
     // Writes the file so that a failure leaves the file on disk as it was.
     void SaveToFile(const std::string& path) const;
+
+    void RenumberRepeatedIds();
 
     // Rearranges Tasks into display order.
     void SortTasks();

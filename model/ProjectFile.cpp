@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "TextFile.h"
 
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,8 +28,10 @@ void TProject::ResolveAllDependencies(const std::vector<std::vector<int32_t>>& d
     }
 }
 
-void TProject::LoadFromFile(const std::string& path) {
-    std::vector<std::string> lines = TextFile::SplitLines(TextFile::ReadAll(path));
+void TProject::LoadFromFile(const std::string& path) { LoadFromText(path, TextFile::ReadAll(path)); }
+
+void TProject::LoadFromText(const std::string& path, std::string_view text) {
+    std::vector<std::string> lines = TextFile::SplitLines(text);
     FileName = path;
     std::vector<std::vector<int32_t>> dependencyIds;
     dependencyIds.reserve(lines.size());
@@ -42,6 +45,28 @@ void TProject::LoadFromFile(const std::string& path) {
     }
     PutMainCategoryFirst();
     ResolveAllDependencies(dependencyIds);
+    RenumberRepeatedIds();
+}
+
+// A file may give two tasks one id; its references then name the earlier of them. Once they are
+// resolved, the later ones get fresh ids, so that saving (in another order) cannot move a reference
+// from one task to the other.
+void TProject::RenumberRepeatedIds() {
+    std::unordered_set<int32_t> used, seen;
+    for (int i = 0; i < Tasks.Count(); ++i) used.insert(Tasks.Object(i)->Id);
+    int32_t lowestFree = 0;
+    for (int i = 0; i < Tasks.Count(); ++i) {
+        TTask* task = Tasks.Object(i);
+        if (seen.insert(task->Id).second) continue;
+        if (LastId < std::numeric_limits<int32_t>::max()) {
+            task->Id = ++LastId;
+        } else {
+            lowestFree = LowestFreeId(used, lowestFree);
+            task->Id = lowestFree;
+        }
+        used.insert(task->Id);
+        seen.insert(task->Id);
+    }
 }
 
 namespace {

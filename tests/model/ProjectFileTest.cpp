@@ -118,12 +118,41 @@ TEST_F(ProjectFileTest, ReadsLinesAndFieldsAsTheFormatSays) {
               (std::vector<TTask*>{project.Tasks.Object(1), project.Tasks.Object(2)}));
     EXPECT_EQ(project.Tasks.Object(4)->Dependencies, std::vector<TTask*>{project.Tasks.Object(2)});
     EXPECT_EQ(project.Tasks.Object(4)->Id, -1);
-    EXPECT_EQ(project.LastId, 7);
+    EXPECT_EQ(project.Tasks.Object(2)->Id, 3);
+    EXPECT_EQ(project.Tasks.Object(3)->Id, 8) << "a repeated id is replaced once references are resolved";
+    EXPECT_EQ(project.LastId, 8);
     ASSERT_EQ(project.Categories.Count(), 3);
     EXPECT_EQ(project.Categories[0], "Main");
     EXPECT_EQ(project.Categories[1], "work");
     EXPECT_EQ(project.Categories[2], "Zeta");
     EXPECT_EQ(first->ToLine(), "5||1|7,3|40000|0|Main|2|0");
+}
+
+TEST_F(ProjectFileTest, RepeatedIdsCannotMoveAReferenceThroughSaveAndLoad) {
+    TProject project;
+    // b and c share an id; a depends on it, which means b, the earlier one.
+    project.LoadFromFile(folder.Write("p.vtm",
+                                      "1|a|0|5|40000|0|Main|0|0\r\n"
+                                      "5|b|0||40000|0|Main|0|0\r\n"
+                                      "5|c|9||40000|0|Main|0|0\r\n"));
+    TTask* a = project.Tasks.Object(0);
+    TTask* b = project.Tasks.Object(1);
+    ASSERT_EQ(a->Dependencies, std::vector<TTask*>{b});
+    project.SortTasks();  // c (higher total) now comes before b
+    const std::string path = folder.File("again.vtm");
+    project.SaveToFile(path);
+    TProject reloaded;
+    reloaded.LoadFromFile(path);
+    for (int i = 0; i < reloaded.Tasks.Count(); ++i)
+        if (reloaded.Tasks.Object(i)->Name == "a")
+            EXPECT_EQ(reloaded.Tasks.Object(i)->Dependencies.at(0)->Name, "b");
+
+    TProject exhausted;
+    exhausted.LoadFromFile(folder.Write("max.vtm",
+                                        "2147483647|a|0||40000|0|Main|0|0\r\n"
+                                        "2147483647|b|0||40000|0|Main|0|0\r\n"
+                                        "0|c|0||40000|0|Main|0|0\r\n"));
+    EXPECT_EQ(exhausted.Tasks.Object(1)->Id, 1);
 }
 
 TEST_F(ProjectFileTest, DropsIdsThatNameNoTaskAndAcceptsCycles) {
