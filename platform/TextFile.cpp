@@ -13,6 +13,16 @@
 
 namespace {
 
+std::function<int(TextFile::WriteStep)> writeFault;
+
+// Whether the step may run; when the hook fails it, errno holds its error.
+bool StepAllowed(TextFile::WriteStep step) {
+    if (!writeFault) return true;
+    const int error = writeFault(step);
+    if (error != 0) errno = error;
+    return error == 0;
+}
+
 std::string SystemReason(int error) { return std::strerror(error); }
 
 AppError CannotCreate(const std::string& path, int error) {
@@ -44,6 +54,7 @@ mode_t NewFileMode(const std::string& target) {
 }
 
 bool WriteFully(int fd, std::string_view content) {
+    if (!StepAllowed(TextFile::WriteStep::Write)) return false;
     while (!content.empty()) {
         const ssize_t written = write(fd, content.data(), content.size());
         if (written < 0 && errno == EINTR) continue;
@@ -108,22 +119,24 @@ void WriteAllSafely(const std::string& path, std::string_view content) {
 
     const std::string folder = FolderOf(target);
     std::string tempName = folder + "/.veltrom-save-XXXXXX";
-    const int fd = mkstemp(tempName.data());
+    const int fd = StepAllowed(WriteStep::CreateTemporary) ? mkstemp(tempName.data()) : -1;
     if (fd < 0) throw CannotCreate(path, errno);
 
     const mode_t mode = NewFileMode(target);
-    const bool written = WriteFully(fd, content) && fsync(fd) == 0;
+    const bool written = WriteFully(fd, content) && StepAllowed(WriteStep::Sync) && fsync(fd) == 0;
     const int closeResult = close(fd);
     if (!written || closeResult != 0) {
         unlink(tempName.c_str());
         throw AppError("Stream write error");
     }
     chmod(tempName.c_str(), mode);
-    if (rename(tempName.c_str(), target.c_str()) != 0) {
+    if (!StepAllowed(WriteStep::Replace) || rename(tempName.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(tempName.c_str());
         throw CannotCreate(path, error);
     }
 }
+
+void SetWriteFault(std::function<int(WriteStep)> hook) { writeFault = std::move(hook); }
 
 }  // namespace TextFile

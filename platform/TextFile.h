@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,5 +23,10 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // temporary file in the same folder, which replaces the target only once all of them are on disk.
 // Fails with "Cannot create file "<path>". <reason>" or "Stream write error"; the old file then stays.
 void WriteAllSafely(const std::string& path, std::string_view content);
+
+// The steps of a safe write. Tests make one of them fail as the system would, by returning an error
+// number (ENOSPC, EACCES ...) from the hook; 0 lets the step run. No hook: nothing is injected.
+enum class WriteStep { CreateTemporary, Write, Sync, Replace };
+void SetWriteFault(std::function<int(WriteStep)> hook);
 
 }  // namespace TextFile

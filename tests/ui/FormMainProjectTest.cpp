@@ -167,7 +167,7 @@ TEST_F(ProjectCommandsTest, BadFilesOpenOrFailAndTheWindowKeepsWorking) {
     std::string million;
     for (int i = 0; i < 1000000; ++i) million += std::to_string(i) + "|t|" + std::to_string(i % 50) + "||" + day + "|0|C" + std::to_string(i % 3) + "|0|0\r\n";
     const std::vector<File> files{
-        {"junk.vtm", std::string("\x01\xff\xfe|||\x7f\r\n\x80", 12), false},
+        {"junk.vtm", std::string("\x01\xff\xfe|||\x7f\r\n\x80", 10), false},
         {"empty.vtm", "", true},
         {"cycle.vtm", "1|a|0|2|" + day + "|1|Main|0|0\r\n2|b|0|1|" + day + "|1|Main|0|0\r\n3|self|0|3|" + day + "|1|Main|0|0\r\n", true},
         {"ids.vtm", "1|a|0|4294967296|" + day + "|0|Main|0|0\r\n", false},
