@@ -171,6 +171,7 @@ TEST_F(ProjectCommandsTest, BadFilesOpenOrFailAndTheWindowKeepsWorking) {
         {"empty.vtm", "", true},
         {"cycle.vtm", "1|a|0|2|" + day + "|1|Main|0|0\r\n2|b|0|1|" + day + "|1|Main|0|0\r\n3|self|0|3|" + day + "|1|Main|0|0\r\n", true},
         {"ids.vtm", "1|a|0|4294967296|" + day + "|0|Main|0|0\r\n", false},
+        {"id-field.vtm", "4294967296|a|0||" + day + "|0|Main|0|0\r\n", false},
         {"huge-id.vtm", "2147483647|a|2147483647|-1|" + day + "|0|Main|0|0\r\n", true},
         {"million.vtm", million, true},
     };
