@@ -261,3 +261,13 @@ TEST_F(ProjectCommandsTest, UnwritableRecentListKeepsTheWindowOpenWithItsList) {
     EXPECT_NE(dialogs.Shown.back().find("Cannot create file"), std::string::npos);
     EXPECT_EQ(RowNames().size(), 0u) << "start-up stopped before the open";
 }
+
+TEST_F(ProjectCommandsTest, ProjectShortcutsWorkAnywhereInTheWindow) {
+    StartShown();
+    window->CurrentProject().Modified = true;
+    dialogs.FileNames.push_back(std::nullopt);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    dialogs.FileNames.push_back(std::nullopt);
+    QTest::keyClick(window->lvProject, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.Shown, (std::vector<std::string>{"save dialog", "open dialog"}));
+}
