@@ -11,6 +11,7 @@
 #include <vector>
 
 class TProject;
+class TTaskGraph;
 
 // The lowest id from `from` upwards that no task holds.
 int32_t LowestFreeId(const std::unordered_set<int32_t>& used, int32_t from);
@@ -64,6 +65,9 @@ public:
 
     // Rearranges Tasks into display order.
     void SortTasks();
+    // The same with the figures of a graph built over Tasks as they stand; the graph keeps describing
+    // the tasks by their positions before the sort.
+    void SortTasks(const TTaskGraph& graph);
 
     // Done state of every task, by Tasks position, in one walk.
     std::vector<char> DoneStates() const;

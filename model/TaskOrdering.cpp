@@ -31,7 +31,11 @@ int CompareTasks(const TTaskGraph& graph, int p, int q) {
 
 void TProject::SortTasks() {
     if (Tasks.Count() < 2) return;
-    const TTaskGraph graph(Tasks, Clock::Now());
+    SortTasks(TTaskGraph(Tasks, Clock::Now()));
+}
+
+void TProject::SortTasks(const TTaskGraph& graph) {
+    if (Tasks.Count() < 2) return;
     // order[k] is the graph position of the task now standing at k; exchanging entries exchanges these.
     std::vector<int> order(static_cast<size_t>(Tasks.Count()));
     for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);

@@ -63,15 +63,15 @@ void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
     {
         const SuspendedDrawing suspended(lvProject);
         Rows->SetRows({});
-        Project->SortTasks();
-        graph.emplace(Project->Tasks, Clock::Now());
+        graph.emplace(Project->Tasks, Clock::Now());  // serves the sort and the rows alike
+        Project->SortTasks(*graph);
         TCategoryMatch matches(category);
         std::vector<TTaskRow> rows;
-        for (int position = 0; position < Project->Tasks.Count(); ++position) {
-            const TTask* task = Project->Tasks.Object(position);
+        for (int order = 0; order < Project->Tasks.Count(); ++order) {
+            const TTask* task = Project->Tasks.Object(order);
             if (!matches(task->Category)) continue;
             if (task == taskToSelect) selectedRow = static_cast<int>(rows.size());
-            rows.push_back(MakeTaskRow(*graph, position));
+            rows.push_back(MakeTaskRow(*graph, graph->Index().PositionOf(task)));
         }
         Rows->SetRows(std::move(rows));
         if (selectedRow >= 0)
