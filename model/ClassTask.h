@@ -42,6 +42,9 @@ public:
     std::string ToLine(bool isDone) const;
 };
 
+// Whether a name or category can stand in one field of a project file: no "|" and no line break.
+bool FitsInOneField(const std::string& text);
+
 // Whole weeks between two date-times, never negative.
 int64_t WholeWeeksBetween(double a, double b);
 

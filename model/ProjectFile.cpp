@@ -69,14 +69,10 @@ void TProject::RenumberRepeatedIds() {
     }
 }
 
-namespace {
-bool FitsOnOneField(const std::string& text) { return text.find_first_of("|\r\n") == std::string::npos; }
-}  // namespace
-
 std::string TProject::ToFileText() const {
     for (int i = 0; i < Tasks.Count(); ++i) {
         const TTask* task = Tasks.Object(i);
-        if (!FitsOnOneField(task->Name) || !FitsOnOneField(task->Category))
+        if (!FitsInOneField(task->Name) || !FitsInOneField(task->Category))
             throw AppError("Task " + std::to_string(task->Id) + " \"" + task->Name + "\" in category \"" +
                            task->Category +
                            "\" cannot be saved: names and categories must not contain \"|\" or line breaks");

@@ -22,6 +22,8 @@ int64_t WholeDay(double dateTime) {
 
 }  // namespace
 
+bool FitsInOneField(const std::string& text) { return text.find_first_of("|\r\n") == std::string::npos; }
+
 std::unique_ptr<TTask> TTask::CreateFromLine(const std::string& line, std::vector<int32_t>& dependencyIds) {
     auto task = std::make_unique<TTask>();
     task->FromLine(line, dependencyIds);

@@ -52,7 +52,7 @@ std::string TfrmMain::CurrentCategory() const {
 }
 
 void TfrmMain::AppendTab(const std::string& category) {
-    const int index = tabCategory->addTab(ToQt(category).replace('&', QStringLiteral("&&")));
+    const int index = tabCategory->addTab(ToQtLabel(category));
     tabCategory->setTabData(index, QByteArray::fromStdString(category));
 }
 
@@ -137,7 +137,7 @@ void TfrmMain::lvProjectEdited(int row, const QString& text) {
         Dialogs().ShowInfo("You cannot use character '|' in task names.");
         return;
     }
-    if (name.find_first_of("\r\n") != std::string::npos) {
+    if (!FitsInOneField(name)) {  // the separator is ruled out above: a line break is left
         Dialogs().ShowInfo("Task names cannot hold line breaks.");
         return;
     }

@@ -20,7 +20,6 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-QString MenuText(const std::string& text) { return ToQt(text).replace('&', QStringLiteral("&&")); }
 }  // namespace
 
 void TfrmMain::NewProject() {
@@ -129,7 +128,7 @@ void TfrmMain::actProjectMRUUpdate() {
         children.append(child);
     }
     for (int i = 0; i < wanted; ++i) {
-        children[i]->setText(QString::number(i) + QStringLiteral(". ") + MenuText(RecentFiles[i]));
+        children[i]->setText(QString::number(i) + QStringLiteral(". ") + ToQtLabel(RecentFiles[i]));
         children[i]->setData(QByteArray::fromStdString(RecentFiles[i]));
     }
     actProjectMRU->setMenu(wanted > 0 ? RecentMenuItem : static_cast<QMenu*>(nullptr));

@@ -38,8 +38,6 @@ const QDate kDayZero(1899, 12, 30);
 
 TTask* TaskOf(const QListWidgetItem* item) { return reinterpret_cast<TTask*>(item->data(Qt::UserRole).value<quintptr>()); }
 
-bool HoldsFieldBreak(const std::string& text) { return text.find_first_of("|\r\n") != std::string::npos; }
-
 QListWidget* MakeList(QWidget* parent, const char* name) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromUtf8(name));
@@ -367,11 +365,11 @@ void TfrmTask::StoreOnOK() {
         edName->setFocus();
         throw AppError("Task name must not be empty");
     }
-    if (HoldsFieldBreak(name)) {
+    if (!FitsInOneField(name)) {
         edName->setFocus();
         throw AppError("A task name cannot hold the character '|' or a line break");
     }
-    if (HoldsFieldBreak(category)) {
+    if (!FitsInOneField(category)) {
         comboCategory->setFocus();
         throw AppError("A category cannot hold the character '|' or a line break");
     }
