@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QTabBar>
 #include <QTreeView>
+#include "TaskListView.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

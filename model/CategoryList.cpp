@@ -6,20 +6,21 @@
 #include <stdexcept>
 
 namespace {
-auto LowerBound(const std::vector<std::string>& items, const std::string& name) {
-    return std::lower_bound(items.begin(), items.end(), name, [](const std::string& a, const std::string& b) {
-        return TextCompare::CompareText(a, b) < 0;
+auto LowerBound(const std::vector<std::string>& items, const std::string& name, TTextEncoding encoding) {
+    return std::lower_bound(items.begin(), items.end(), name, [encoding](const std::string& a, const std::string& b) {
+        return TextCompare::CompareText(a, b, encoding) < 0;
     });
 }
 }  // namespace
 
 int TCategoryList::IndexOf(const std::string& name) const {
     if (Sorted) {
-        const auto it = LowerBound(Items, name);
-        return it != Items.end() && TextCompare::SameText(*it, name) ? static_cast<int>(it - Items.begin()) : -1;
+        const auto it = LowerBound(Items, name, TextEncoding);
+        return it != Items.end() && TextCompare::SameText(*it, name, TextEncoding) ? static_cast<int>(it - Items.begin())
+                                                                                   : -1;
     }
     for (size_t i = 0; i < Items.size(); ++i)
-        if (TextCompare::SameText(Items[i], name)) return static_cast<int>(i);
+        if (TextCompare::SameText(Items[i], name, TextEncoding)) return static_cast<int>(i);
     return -1;
 }
 
@@ -28,8 +29,8 @@ void TCategoryList::Add(const std::string& name) {
         Items.push_back(name);
         return;
     }
-    const auto it = LowerBound(Items, name);
-    if (it != Items.end() && TextCompare::SameText(*it, name)) return;
+    const auto it = LowerBound(Items, name, TextEncoding);
+    if (it != Items.end() && TextCompare::SameText(*it, name, TextEncoding)) return;
     Items.insert(it, name);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "TextEncoding.h"
+
 #include <string>
 #include <vector>
 
-// Category names, compared without regard to letter case by the user's locale.
+// Category names, compared without regard to letter case by the user's locale, read in the project's
+// text encoding.
 // Sorted mode keeps the names in order and ignores a name already present; once switched to
 // unsorted mode (never back) names are appended as they come.
 class TCategoryList {
@@ -19,8 +22,11 @@ public:
     void Insert(int index, const std::string& name);  // unsorted mode only
     void Delete(int index);
     void SwitchToUnsorted() { Sorted = false; }
+    TTextEncoding Encoding() const { return TextEncoding; }
+    void SetEncoding(TTextEncoding encoding) { TextEncoding = encoding; }
 
 private:
     std::vector<std::string> Items;
     bool Sorted = true;
+    TTextEncoding TextEncoding = TTextEncoding::Utf8;
 };

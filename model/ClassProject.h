@@ -34,6 +34,9 @@ public:
     TCategoryList Categories;
     TTaskList Tasks;
 
+    // How the bytes of names and categories read as text: UTF-8, or Windows-1252 for a file that is not UTF-8.
+    TTextEncoding Encoding() const { return Categories.Encoding(); }
+
     void RemoveTask(TTask* task);
     void MarkDone(TTask* task);
     TTask* FindTaskById(int32_t id) const;
@@ -49,7 +52,7 @@ public:
 
     TTask* AddTaskFromLine(const std::string& line, std::vector<int32_t>& dependencyIds);
     // Replaces the bare ids read for each task (by Tasks position) with the tasks they name;
-    // an id that names no task is dropped.
+    // an id that names no task is dropped, and so is one the task already named.
     void ResolveAllDependencies(const std::vector<std::vector<int32_t>>& dependencyIds);
     // Reads a project file into this fresh project.
     void LoadFromFile(const std::string& path);

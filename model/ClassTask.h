@@ -42,8 +42,12 @@ public:
     std::string ToLine(bool isDone) const;
 };
 
-// Whether a name or category can stand in one field of a project file: no "|" and no line break.
+// Whether a name or category reads back the same from one field of a project file: no "|", no line
+// break and no NUL (which ends a file's text).
 bool FitsInOneField(const std::string& text);
+// Whether the text holds a control character (a line break, a tab, a NUL ...): such text is not taken
+// as a name or category where the user enters one.
+bool HoldsControlCharacter(const std::string& text);
 
 // Whole weeks between two date-times, never negative.
 int64_t WholeWeeksBetween(double a, double b);

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "TextFile.h"
 
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,8 +23,11 @@ void TProject::ResolveAllDependencies(const std::vector<std::vector<int32_t>>& d
         auto& dependencies = Tasks.Object(i)->Dependencies;
         dependencies.clear();
         for (int32_t id : dependencyIds[static_cast<size_t>(i)]) {
+            // A dependency named twice would take two removals to undo; the task waits for it once.
             const auto found = firstWithId.find(id);
-            if (found != firstWithId.end()) dependencies.push_back(found->second);
+            if (found != firstWithId.end() &&
+                std::find(dependencies.begin(), dependencies.end(), found->second) == dependencies.end())
+                dependencies.push_back(found->second);
         }
     }
 }
@@ -32,6 +36,7 @@ void TProject::LoadFromFile(const std::string& path) { LoadFromText(path, TextFi
 
 void TProject::LoadFromText(const std::string& path, std::string_view text) {
     std::vector<std::string> lines = TextFile::SplitLines(text);
+    Categories.SetEncoding(EncodingOf(text.substr(0, text.find('\0'))));
     FileName = path;
     std::vector<std::vector<int32_t>> dependencyIds;
     dependencyIds.reserve(lines.size());
@@ -73,9 +78,10 @@ std::string TProject::ToFileText() const {
     for (int i = 0; i < Tasks.Count(); ++i) {
         const TTask* task = Tasks.Object(i);
         if (!FitsInOneField(task->Name) || !FitsInOneField(task->Category))
-            throw AppError("Task " + std::to_string(task->Id) + " \"" + task->Name + "\" in category \"" +
-                           task->Category +
-                           "\" cannot be saved: names and categories must not contain \"|\" or line breaks");
+            throw AppError("Task " + std::to_string(task->Id) + " \"" + ToUtf8(task->Name, Encoding()) +
+                           "\" in category \"" + ToUtf8(task->Category, Encoding()) +
+                           "\" cannot be saved: names and categories must not contain \"|\", line breaks or NUL "
+                           "characters");
     }
     const auto done = DoneStates();
     std::vector<std::string> lines;

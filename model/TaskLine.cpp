@@ -5,6 +5,7 @@
 #include "IntegerText.h"
 #include "StringUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,7 +23,11 @@ int64_t WholeDay(double dateTime) {
 
 }  // namespace
 
-bool FitsInOneField(const std::string& text) { return text.find_first_of("|\r\n") == std::string::npos; }
+bool FitsInOneField(const std::string& text) { return text.find_first_of(std::string_view("|\r\n\0", 4)) == std::string::npos; }
+
+bool HoldsControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
 
 std::unique_ptr<TTask> TTask::CreateFromLine(const std::string& line, std::vector<int32_t>& dependencyIds) {
     auto task = std::make_unique<TTask>();

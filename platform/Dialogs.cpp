@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -30,9 +31,9 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::
     dialog.setFileMode(QFileDialog::AnyFile);  // an open may name a file that does not exist
     dialog.setNameFilter(kFilter);
     dialog.setDefaultSuffix(QStringLiteral("vtm"));
-    if (!lastChosen.empty()) dialog.selectFile(ToQt(lastChosen));
+    if (!lastChosen.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(lastChosen)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FromQt(dialog.selectedFiles().first());
+    return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
 class TRealDialogs : public TDialogs {
@@ -63,7 +64,7 @@ public:
     std::optional<std::string> AskSaveFileName(const std::string& lastChosen) override {
         return AskFileName(QFileDialog::AcceptSave, lastChosen);
     }
-    void OpenDocument(const std::string& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path))); }
+    void OpenDocument(const std::string& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)))); }
     int ShowModal(QDialog& dialog) override { return dialog.exec(); }
 };
 

@@ -14,13 +14,16 @@ bool IsAscii(const std::string& s) {
 
 unsigned char LowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
 
-QString Folded(const std::string& s) { return QString::fromLocal8Bit(s.data(), qsizetype(s.size())).toCaseFolded(); }
+QString Folded(const std::string& s, TTextEncoding encoding) {
+    const std::u16string text = Decode(s, encoding);
+    return QString::fromUtf16(text.data(), qsizetype(text.size())).toCaseFolded();
+}
 
 }  // namespace
 
 namespace TextCompare {
 
-bool SameText(const std::string& a, const std::string& b) {
+bool SameText(const std::string& a, const std::string& b, TTextEncoding encoding) {
     if (a == b) return true;
     if (IsAscii(a) && IsAscii(b)) {
         if (a.size() != b.size()) return false;
@@ -29,17 +32,17 @@ bool SameText(const std::string& a, const std::string& b) {
                 return false;
         return true;
     }
-    return Folded(a) == Folded(b);
+    return Folded(a, encoding) == Folded(b, encoding);
 }
 
-int CompareText(const std::string& a, const std::string& b) {
-    if (SameText(a, b)) return 0;
+int CompareText(const std::string& a, const std::string& b, TTextEncoding encoding) {
+    if (SameText(a, b, encoding)) return 0;
     static thread_local QCollator collator = [] {
         QCollator c(QLocale::system());
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
-    const QString fa = Folded(a), fb = Folded(b);
+    const QString fa = Folded(a, encoding), fb = Folded(b, encoding);
     const int byLocale = collator.compare(fa, fb);
     if (byLocale != 0) return byLocale;
     return fa < fb ? -1 : 1;  // the locale sees no difference, but the texts differ: keep a strict order

@@ -1,11 +1,14 @@
 #include "TextFile.h"
 
 #include "Errors.h"
+#include "PathCompare.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -26,7 +29,7 @@ bool StepAllowed(TextFile::WriteStep step) {
 std::string SystemReason(int error) { return std::strerror(error); }
 
 AppError CannotCreate(const std::string& path, int error) {
-    return AppError("Cannot create file \"" + path + "\". " + SystemReason(error));
+    return AppError("Cannot create file \"" + FullPath(path) + "\". " + SystemReason(error));
 }
 
 // Where the bytes really go: a link is followed so that it stays a link.
@@ -43,6 +46,29 @@ std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// A save's temporary file is named after its target, so that one a killed save left behind can be
+// recognised: ".<name>.veltrom-" and six random characters.
+std::string TemporaryPrefix(const std::string& target) { return "." + NameOf(target) + ".veltrom-"; }
+
+// Removes temporary files an interrupted save of the same target left behind. Only those older than an
+// hour: a younger one may belong to a save still running in another instance.
+void RemoveLeftovers(const std::string& target) {
+    const std::string folder = FolderOf(target), prefix = TemporaryPrefix(target);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const time_t anHourAgo = time(nullptr) - 3600;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < anHourAgo) unlink(path.c_str());
+    }
+    closedir(dir);
 }
 
 mode_t NewFileMode(const std::string& target) {
@@ -64,6 +90,13 @@ bool WriteFully(int fd, std::string_view content) {
     return true;
 }
 
+void WriteInPlace(const std::string& path, const std::string& target, std::string_view content) {
+    const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) throw CannotCreate(path, errno);
+    const bool written = WriteFully(fd, content) && StepAllowed(TextFile::WriteStep::Sync) && fsync(fd) == 0;
+    if (close(fd) != 0 || !written) throw AppError("Stream write error");
+}
+
 }  // namespace
 
 namespace TextFile {
@@ -74,10 +107,10 @@ std::string ReadAll(const std::string& path) {
     const bool isFolder = stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     if (!in || isFolder) {
         const int error = isFolder ? EISDIR : errno;
-        throw AppError("Cannot open file \"" + path + "\". " + SystemReason(error ? error : ENOENT));
+        throw AppError("Cannot open file \"" + FullPath(path) + "\". " + SystemReason(error ? error : ENOENT));
     }
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw AppError("Cannot open file \"" + path + "\". " + SystemReason(EIO));
+    if (in.bad()) throw AppError("Cannot open file \"" + FullPath(path) + "\". " + SystemReason(EIO));
     return content;
 }
 
@@ -115,12 +148,19 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 void WriteAllSafely(const std::string& path, std::string_view content) {
     const std::string target = ResolvedTarget(path);
     struct stat info {};
-    if (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) throw CannotCreate(path, EISDIR);
+    const bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) throw CannotCreate(path, EISDIR);
+    // Replacing a file through a new one would get round its own write protection.
+    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) throw CannotCreate(path, errno);
 
-    const std::string folder = FolderOf(target);
-    std::string tempName = folder + "/.veltrom-save-XXXXXX";
+    std::string tempName = FolderOf(target) + "/" + TemporaryPrefix(target) + "XXXXXX";
     const int fd = StepAllowed(WriteStep::CreateTemporary) ? mkstemp(tempName.data()) : -1;
-    if (fd < 0) throw CannotCreate(path, errno);
+    if (fd < 0) {
+        const int error = errno;
+        // A folder where no new file may be made can still hold a file the user may write: write it in place.
+        if (exists && (error == EACCES || error == EPERM)) return WriteInPlace(path, target, content);
+        throw CannotCreate(path, error);
+    }
 
     const mode_t mode = NewFileMode(target);
     const bool written = WriteFully(fd, content) && StepAllowed(WriteStep::Sync) && fsync(fd) == 0;
@@ -135,6 +175,7 @@ void WriteAllSafely(const std::string& path, std::string_view content) {
         unlink(tempName.c_str());
         throw CannotCreate(path, error);
     }
+    RemoveLeftovers(target);
 }
 
 void SetWriteFault(std::function<int(WriteStep)> hook) { writeFault = std::move(hook); }

@@ -1,13 +1,14 @@
 #include "RecentList.h"
 
-#include "TextCompare.h"
+#include "PathCompare.h"
 #include "TextFile.h"
 
 #include <sys/stat.h>
+#include <unordered_set>
 
 int TRecentList::IndexOf(const std::string& path) const {
     for (size_t i = 0; i < Entries.size(); ++i)
-        if (TextCompare::SameText(Entries[i], path)) return static_cast<int>(i);
+        if (PathCompare::SamePath(Entries[i], path)) return static_cast<int>(i);
     return -1;
 }
 
@@ -15,8 +16,9 @@ void TRecentList::LoadFromFile(const std::string& path) {
     Entries.clear();
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return;
+    std::unordered_set<std::string> seen;
     for (auto& line : TextFile::SplitLines(TextFile::ReadAll(path)))
-        if (IndexOf(line) < 0) Entries.push_back(std::move(line));
+        if (seen.insert(PathCompare::Key(line)).second) Entries.push_back(std::move(line));
 }
 
 void TRecentList::SaveToFile(const std::string& path) const {
@@ -24,7 +26,8 @@ void TRecentList::SaveToFile(const std::string& path) const {
 }
 
 void TRecentList::Add(const std::string& path) {
-    if (path.empty()) return;
+    // A line break would make the path two entries of the file.
+    if (path.empty() || path.find_first_of("\r\n") != std::string::npos) return;
     const int existing = IndexOf(path);
     Entries.insert(Entries.begin(), path);
     if (existing >= 0) Entries.erase(Entries.begin() + existing + 1);

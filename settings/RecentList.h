@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// Paths of the projects closed most recently, newest first. Paths compare without regard to letter case.
+// Paths of the projects closed most recently, newest first. Paths compare as the file system compares them.
 class TRecentList {
 public:
     static constexpr int kLimit = 8;
@@ -15,7 +15,8 @@ public:
     void LoadFromFile(const std::string& path);
     // Fails with "Cannot create file ..." or "Stream write error"; the old file then stays.
     void SaveToFile(const std::string& path) const;
-    // Puts the path at the front; a new path trims the list to the limit. An empty path adds nothing.
+    // Puts the path at the front; a new path trims the list to the limit. An empty path, or one holding a
+    // line break, adds nothing.
     void Add(const std::string& path);
     // Drops the first entry equal to the path, if any.
     void Remove(const std::string& path);

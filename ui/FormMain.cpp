@@ -5,7 +5,9 @@
 #include "ErrorDisplay.h"
 #include "FirstCellDelegate.h"
 #include "QtText.h"
+#include "StatusLine.h"
 #include "TaskListModel.h"
+#include "TaskListView.h"
 #include "TaskRows.h"
 
 #include <QAction>
@@ -13,7 +15,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -112,14 +114,15 @@ void TfrmMain::CreateWorkArea() {
     tabCategory->setDocumentMode(true);
     tabCategory->setExpanding(false);
     tabCategory->setFocusPolicy(Qt::NoFocus);
-    AppendTab("Main");
+    AppendTab("Main", TTextEncoding::Utf8);
     connect(tabCategory, &QTabBar::currentChanged, this, [this] { Guarded([this] { tabCategoryChange(); }); });
     layout->addWidget(tabCategory);
 
-    lvProject = new QTreeView(area);
+    lvProject = new TTaskListView(area);
     lvProject->setObjectName(QStringLiteral("lvProject"));
     Rows = new TTaskListModel(this, [this](const TTask& task) {
-        const QString text = ToQt(TaskTooltip(*Project, task)).toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
+        const QString text =
+            ToQt(TaskTooltip(*Project, task), Project->Encoding()).toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
         return QStringLiteral("<p style='white-space:pre'>") + text + QStringLiteral("</p>");
     });
     Rows->SetBaseFont(lvProject->font());
@@ -130,28 +133,32 @@ void TfrmMain::CreateWorkArea() {
     lvProject->setUniformRowHeights(true);
     lvProject->setSelectionMode(QAbstractItemView::SingleSelection);
     lvProject->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvProject->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    // F2 renames in place; a slow click on the selected row does too, through WatchSlowClick.
+    lvProject->setEditTriggers(QAbstractItemView::EditKeyPressed);
     QHeaderView* header = lvProject->header();
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 4; ++column) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        // 100 pixels, or as much as the caption needs in this font
-        const QString caption = Rows->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        lvProject->setColumnWidth(column, std::max(100, header->fontMetrics().horizontalAdvance(caption) + 16));
-    }
+    for (int column = 1; column < 4; ++column) header->setSectionResizeMode(column, QHeaderView::Interactive);
+    FitFigureColumns();
     lvProject->installEventFilter(this);
     lvProject->viewport()->installEventFilter(this);
+    SlowClickRename.setSingleShot(true);
+    connect(&SlowClickRename, &QTimer::timeout, this, [this] {
+        if (SlowClickRow.isValid() && lvProject->selectionModel()->isRowSelected(SlowClickRow.row()))
+            lvProject->edit(SlowClickRow);
+    });
     connect(Rows, &TTaskListModel::RenameRequested, this,
-            [this](int row, const QString& text) { Guarded([&] { lvProjectEdited(row, text); }); });
+            [this](const QPersistentModelIndex& row, const QString& text) { Guarded([&] { lvProjectEdited(row, text); }); });
+    // The commands follow the selection, also when a rebuild of the list drops it.
     connect(lvProject->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { Guarded([this] { UpdateActions(); }); });
+    connect(Rows, &QAbstractItemModel::modelReset, this, [this] { Guarded([this] { UpdateActions(); }); });
     layout->addWidget(lvProject, 1);
     setCentralWidget(area);
 
-    StatusBar1 = new QLabel(this);
+    StatusBar1 = new TStatusLine(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusBar1, 1);
 }
@@ -175,27 +182,51 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    bool confirmed = false;
-    const bool closing = Guarded([&] {
-        ConfirmCloseProject();
-        confirmed = true;
-        SaveRecentList();
-    });
-    if (closing) {
-        event->accept();
+    if (!Guarded([this] { ConfirmCloseProject(); })) {
+        event->ignore();
         return;
     }
-    event->ignore();
-    if (confirmed) Guarded([this] { RefreshTaskList(nullptr); });  // the close stopped after the list was emptied
+    // The project's changes were settled at the prompt; a recent list that cannot be written is reported
+    // but never keeps the window open.
+    Guarded([this] { SaveRecentList(); });
+    event->accept();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    const bool enter = event->type() == QEvent::KeyPress && watched == lvProject &&
-                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick && watched == lvProject->viewport();
-    if (enter || doubleClick) RunCommand(actTaskEdit, &TfrmMain::actTaskEditExecute);
+    if (watched == lvProject && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // The Enter that confirms an in-place rename belongs to the rename alone.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !lvProject->IsRenaming())
+            RunCommand(actTaskEdit, &TfrmMain::actTaskEditExecute);
+    }
+    if (watched == lvProject->viewport()) {
+        WatchSlowClick(event);
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            RunCommand(actTaskEdit, &TfrmMain::actTaskEditExecute);
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::WatchSlowClick(QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = lvProject->indexAt(mouse->position().toPoint());
+    if (type == QEvent::MouseButtonPress) {
+        SlowClickRename.stop();
+        const bool onSelected = mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier &&
+                                at.isValid() && lvProject->selectionModel()->isRowSelected(at.row());
+        SlowClickRow = onSelected ? QPersistentModelIndex(at.siblingAtColumn(0)) : QPersistentModelIndex();
+    } else if (type == QEvent::MouseButtonRelease) {
+        if (SlowClickRow.isValid() && at.isValid() && at.row() == SlowClickRow.row())
+            SlowClickRename.start(QApplication::doubleClickInterval());
+    } else {
+        SlowClickRename.stop();
+        SlowClickRow = QPersistentModelIndex();
+    }
 }
 
 void TfrmMain::UpdateActions() {

@@ -4,17 +4,19 @@
 #include "RecentList.h"
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
+#include <QTimer>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QTabBar;
-class QTreeView;
 class TTaskGraph;
+class TStatusLine;
+class TTaskListView;
 class TTaskListModel;
 class TfrmOptions;
 class TfrmTask;
@@ -40,8 +42,8 @@ public:
         *actProjectExit, *actTaskAdd, *actTaskRemove, *actTaskEdit, *actTaskDone, *actTaskUndone,
         *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab;
     QTabBar* tabCategory;
-    QTreeView* lvProject;
-    QLabel* StatusBar1;
+    TTaskListView* lvProject;
+    TStatusLine* StatusBar1;
 
     // The task editor and the options dialog, created once by the program entry.
     void UseEditors(TfrmTask* taskEditor, TfrmOptions* optionsDialog);
@@ -99,9 +101,12 @@ private:
     void EnsureCategoryTab(const TTask& task);
     void SelectAdjacentTab(bool forward);
     void SelectTabQuietly(int index);
-    void AppendTab(const std::string& category);
+    void AppendTab(const std::string& category, TTextEncoding encoding);
     void tabCategoryChange();
-    void lvProjectEdited(int row, const QString& text);
+    void lvProjectEdited(const QPersistentModelIndex& row, const QString& text);
+    void FitFigureColumns();
+    // A click on the selected row renames it in place, unless a second click makes it a double-click.
+    void WatchSlowClick(QEvent* event);
     void actNextTabExecute() { SelectAdjacentTab(true); }
     void actPreviousTabExecute() { SelectAdjacentTab(false); }
 
@@ -115,4 +120,6 @@ private:
     TfrmTask* frmTask = nullptr;
     TfrmOptions* frmOptions = nullptr;
     bool Centred = false;
+    QTimer SlowClickRename;
+    QPersistentModelIndex SlowClickRow;
 };

@@ -3,16 +3,21 @@
 
 #include "Clock.h"
 #include "Dialogs.h"
+#include "EnteredText.h"
+#include "Errors.h"
 #include "QtText.h"
+#include "StatusLine.h"
 #include "TaskGraph.h"
 #include "TaskListModel.h"
+#include "TaskListView.h"
 #include "TaskRows.h"
 #include "TextCompare.h"
 
-#include <QLabel>
+#include <QHeaderView>
 #include <QTabBar>
 #include <QTreeView>
 
+#include <array>
 #include <unordered_map>
 
 namespace {
@@ -21,15 +26,16 @@ namespace {
 // case, so that every task is listed under exactly one tab.
 class TCategoryMatch {
 public:
-    explicit TCategoryMatch(std::string category) : Category(std::move(category)) {}
+    TCategoryMatch(std::string category, TTextEncoding encoding) : Category(std::move(category)), Encoding(encoding) {}
     bool operator()(const std::string& category) {
         const auto [it, isNew] = Known.try_emplace(category, false);
-        if (isNew) it->second = TextCompare::SameText(category, Category);
+        if (isNew) it->second = TextCompare::SameText(category, Category, Encoding);
         return it->second;
     }
 
 private:
     std::string Category;
+    TTextEncoding Encoding;
     std::unordered_map<std::string, bool> Known;
 };
 
@@ -38,6 +44,27 @@ struct SuspendedDrawing {
     explicit SuspendedDrawing(QWidget* widget) : Widget(widget) { Widget->setUpdatesEnabled(false); }
     ~SuspendedDrawing() { Widget->setUpdatesEnabled(true); }
     QWidget* Widget;
+};
+
+// Width of a figure in the list's font. Figures are digits, signs and date characters: each ASCII
+// character's advance is measured once.
+class TFigureWidth {
+public:
+    explicit TFigureWidth(const QFont& font) : Metrics(font) { Advance.fill(-1); }
+    int operator()(const QString& text) {
+        int width = 0;
+        for (const QChar c : text) {
+            if (c.unicode() >= Advance.size()) return Metrics.horizontalAdvance(text);
+            int& advance = Advance[c.unicode()];
+            if (advance < 0) advance = Metrics.horizontalAdvance(c);
+            width += advance;
+        }
+        return width;
+    }
+
+private:
+    QFontMetrics Metrics;
+    std::array<int, 128> Advance;
 };
 
 }  // namespace
@@ -51,8 +78,8 @@ std::string TfrmMain::CurrentCategory() const {
     return tabCategory->tabData(tabCategory->currentIndex()).toByteArray().toStdString();
 }
 
-void TfrmMain::AppendTab(const std::string& category) {
-    const int index = tabCategory->addTab(ToQtLabel(category));
+void TfrmMain::AppendTab(const std::string& category, TTextEncoding encoding) {
+    const int index = tabCategory->addTab(ToQtLabel(ToQt(category, encoding)));
     tabCategory->setTabData(index, QByteArray::fromStdString(category));
 }
 
@@ -65,7 +92,7 @@ void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
         Rows->SetRows({});
         graph.emplace(Project->Tasks, Clock::Now());  // serves the sort and the rows alike
         Project->SortTasks(*graph);
-        TCategoryMatch matches(category);
+        TCategoryMatch matches(category, Project->Encoding());
         std::vector<TTaskRow> rows;
         for (int order = 0; order < Project->Tasks.Count(); ++order) {
             const TTask* task = Project->Tasks.Object(order);
@@ -73,7 +100,8 @@ void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
             if (task == taskToSelect) selectedRow = static_cast<int>(rows.size());
             rows.push_back(MakeTaskRow(*graph, graph->Index().PositionOf(task)));
         }
-        Rows->SetRows(std::move(rows));
+        Rows->SetRows(std::move(rows), Project->Encoding());
+        FitFigureColumns();
         if (selectedRow >= 0)
             lvProject->selectionModel()->select(Rows->index(selectedRow, 0),
                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -84,11 +112,28 @@ void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
 void TfrmMain::UpdateTaskItem(int row) {
     const TTaskGraph graph(Project->Tasks, Clock::Now());
     Rows->SetRow(row, MakeTaskRow(graph, graph.Index().PositionOf(Rows->TaskAt(row))));
+    FitFigureColumns();
+}
+
+// Figures are never cut: a figure column is at least as wide as its widest text, in bold as milestones
+// show it. A column the user made wider stays so.
+void TfrmMain::FitFigureColumns() {
+    QFont bold = lvProject->font();
+    bold.setBold(true);
+    TFigureWidth widthOf(bold);
+    const int margin = 2 * lvProject->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvProject) + 12;
+    for (int column = 1; column < 4; ++column) {
+        const QString caption = Rows->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int wanted = std::max(100, lvProject->header()->fontMetrics().horizontalAdvance(caption) + 16);
+        for (int row = 0; row < Rows->rowCount(); ++row)
+            wanted = std::max(wanted, widthOf(Rows->Figure(row, column)) + margin);
+        if (lvProject->columnWidth(column) < wanted) lvProject->setColumnWidth(column, wanted);
+    }
 }
 
 void TfrmMain::UpdateStatusLine(const TTaskGraph& graph) {
     const std::string category = CurrentCategory();
-    TCategoryMatch matches(category);
+    TCategoryMatch matches(category, Project->Encoding());
     int inCategory = 0, doneInCategory = 0, doneAll = 0;
     for (int position = 0; position < graph.Index().Count(); ++position) {
         const bool done = graph.IsDone(position);
@@ -98,17 +143,19 @@ void TfrmMain::UpdateStatusLine(const TTaskGraph& graph) {
             doneInCategory += done;
         }
     }
-    StatusBar1->setText(ToQt(StatusLineText(category, inCategory, doneInCategory, graph.Index().Count(), doneAll)));
+    StatusBar1->Show(ToQt(category, Project->Encoding()),
+                     ToQt(StatusFigures(inCategory, doneInCategory, graph.Index().Count(), doneAll)));
 }
 
 void TfrmMain::EnsureCategoryTab(const TTask& task) {
     if (Project->Categories.IndexOf(task.Category) < 0) {
         Project->Categories.Add(task.Category);
         const QSignalBlocker quiet(tabCategory);
-        AppendTab(task.Category);
+        AppendTab(task.Category, Project->Encoding());
     }
     for (int i = 0; i < tabCategory->count(); ++i)
-        if (TextCompare::SameText(tabCategory->tabData(i).toByteArray().toStdString(), task.Category)) {
+        if (TextCompare::SameText(tabCategory->tabData(i).toByteArray().toStdString(), task.Category,
+                                  Project->Encoding())) {
             SelectTabQuietly(i);
             return;
         }
@@ -129,20 +176,16 @@ void TfrmMain::SelectAdjacentTab(bool forward) {
 
 void TfrmMain::tabCategoryChange() { RefreshTaskList(SelectedTask()); }
 
-void TfrmMain::lvProjectEdited(int row, const QString& text) {
-    TTask* task = Rows->TaskAt(row);
-    if (!task) return;
-    const std::string name = FromQt(text);
-    if (name.find('|') != std::string::npos) {
+void TfrmMain::lvProjectEdited(const QPersistentModelIndex& row, const QString& text) {
+    TTask* task = row.isValid() ? Rows->TaskAt(row.row()) : nullptr;
+    if (!task || text == ToQt(task->Name, Project->Encoding())) return;  // text left as it was keeps its bytes
+    if (text.contains('|')) {
         Dialogs().ShowInfo("You cannot use character '|' in task names.");
         return;
     }
-    if (!FitsInOneField(name)) {  // the separator is ruled out above: a line break is left
-        Dialogs().ShowInfo("Task names cannot hold line breaks.");
-        return;
-    }
-    if (name == task->Name) return;
+    const std::string name = EncodeEntered(text, Project->Encoding());
+    if (HoldsControlCharacter(name)) throw AppError("Task names cannot hold line breaks or other control characters");
     task->Name = name;
     Project->Modified = true;
-    Rows->NameChanged(row);
+    Rows->NameChanged(row.row());
 }

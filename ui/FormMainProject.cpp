@@ -5,7 +5,9 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "ErrorDisplay.h"
+#include "PathCompare.h"
 #include "QtText.h"
+#include "StatusLine.h"
 #include "TaskListModel.h"
 
 #include <QAction>
@@ -32,7 +34,7 @@ void TfrmMain::NewProject() {
 void TfrmMain::RefillTabs() {
     const QSignalBlocker quiet(tabCategory);
     while (tabCategory->count() > 0) tabCategory->removeTab(0);
-    for (int i = 0; i < Project->Categories.Count(); ++i) AppendTab(Project->Categories[i]);
+    for (int i = 0; i < Project->Categories.Count(); ++i) AppendTab(Project->Categories[i], Project->Encoding());
     tabCategory->setCurrentIndex(0);
 }
 
@@ -49,6 +51,7 @@ void TfrmMain::ConfirmCloseProject() {
         }
     }
     Rows->SetRows({});
+    StatusBar1->Clear();  // its figures were the closed project's
     RecentFiles.Add(Project->FileName);
 }
 
@@ -83,7 +86,8 @@ void TfrmMain::AskSaveFileName() {
 }
 
 void TfrmMain::StartupOpen() {
-    if (!Arguments.empty()) OpenProject(Arguments.front());
+    // Made absolute, so that the recent list names the file whatever folder the next start is made from.
+    if (!Arguments.empty()) OpenProject(FullPath(Arguments.front()));
     else if (AppOptions.LoadOnStart && RecentFiles.Count() > 0) OpenProject(RecentFiles[0]);
 }
 
@@ -128,7 +132,7 @@ void TfrmMain::actProjectMRUUpdate() {
         children.append(child);
     }
     for (int i = 0; i < wanted; ++i) {
-        children[i]->setText(QString::number(i) + QStringLiteral(". ") + ToQtLabel(RecentFiles[i]));
+        children[i]->setText(QString::number(i) + QStringLiteral(". ") + ToQtLabel(ToQt(RecentFiles[i])));
         children[i]->setData(QByteArray::fromStdString(RecentFiles[i]));
     }
     actProjectMRU->setMenu(wanted > 0 ? RecentMenuItem : static_cast<QMenu*>(nullptr));

@@ -39,8 +39,8 @@ void TfrmMain::actTaskEditExecute() {
 std::string RemovalQuestion(const TProject& project, const TTask& task) {
     const int dependents = project.CountDirectDependents(task);
     const std::string relations = dependents > 0 ? " and all its relations (" + std::to_string(dependents) + ") " : "";
-    const QString fullName = ToQt(task.Name);
-    const std::string name = fullName.size() < 12 ? task.Name : FromQt(fullName.left(12)) + "... ";
+    const QString fullName = ToQt(task.Name, project.Encoding());
+    const std::string name = FromQt(fullName.size() < 12 ? fullName : fullName.left(12) + QStringLiteral("... "));
     return "Are you sure you want to completely remove task " + relations + "- " + std::to_string(task.Id) + ": " +
            name + "?";
 }

@@ -2,6 +2,7 @@
 
 #include "ClassProject.h"
 #include "Dialogs.h"
+#include "EnteredText.h"
 #include "Errors.h"
 #include "ErrorDisplay.h"
 #include "IntegerText.h"
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_set>
 
@@ -63,6 +65,7 @@ void TfrmTask::CreateControls() {
     edName = new QLineEdit(fields);
     edName->setObjectName(QStringLiteral("edName"));
     edName->setMinimumWidth(398);
+    edName->setMaxLength(INT_MAX);  // a name is as long as the file holds it
     edPriority = new QLineEdit(fields);
     edPriority->setObjectName(QStringLiteral("edPriority"));
     edPriority->setFixedWidth(57);
@@ -85,7 +88,12 @@ void TfrmTask::CreateControls() {
     comboCategory->setObjectName(QStringLiteral("comboCategory"));
     comboCategory->setEditable(true);
     comboCategory->setInsertPolicy(QComboBox::NoInsert);
-    comboCategory->setMinimumWidth(153);
+    comboCategory->lineEdit()->setMaxLength(INT_MAX);
+    // However long a category is, the box keeps its width (and with it the dialog its size); its
+    // drop-down shows long names shortened in the middle.
+    comboCategory->setFixedWidth(153);
+    comboCategory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboCategory->view()->setTextElideMode(Qt::ElideMiddle);
 
     auto* fieldGrid = new QGridLayout(fields);
     fieldGrid->addWidget(MakeLabel("Name", fields), 0, 0, 1, 3);
@@ -185,19 +193,26 @@ void TfrmTask::FormShow() {
     Changed = false;
     PriorityAtShow = Task->Priority;
     CreationDateAtShow = Task->CreationDate;
-    setWindowTitle(ToQt(Task->Name));
+    DateChosen = false;
+    const TTextEncoding encoding = Project->Encoding();
+    setWindowTitle(ToQt(Task->Name, encoding));
     edName->setFocus();
-    edName->setText(ToQt(Task->Name));
+    edName->setText(ToQt(Task->Name, encoding));
     edPriority->setText(QString::number(Task->Priority));
 
     comboCategory->clear();
-    for (int i = 0; i < Project->Categories.Count(); ++i) comboCategory->addItem(ToQt(Project->Categories[i]));
-    comboCategory->setEditText(ToQt(Task->Category));
+    for (int i = 0; i < Project->Categories.Count(); ++i) {
+        const QString category = ToQt(Project->Categories[i], encoding);
+        comboCategory->addItem(category);
+        comboCategory->setItemData(i, category, Qt::ToolTipRole);
+    }
+    comboCategory->setEditText(ToQt(Task->Category, encoding));
     for (int i = 0; i < Project->Categories.Count(); ++i)
-        if (TextCompare::SameText(Project->Categories[i], Task->Category)) {
+        if (TextCompare::SameText(Project->Categories[i], Task->Category, encoding)) {
             comboCategory->setCurrentIndex(i);
             break;
         }
+    comboCategory->lineEdit()->setCursorPosition(0);  // a long category shows its beginning
 
     {
         const QSignalBlocker quiet(dateCreation);  // filling is no change by the user
@@ -223,8 +238,8 @@ void TfrmTask::FillDependencyLists() {
     for (int position = 0; position < graph.Index().Count(); ++position) {
         TTask* other = graph.Index().Task(position);
         if (other == Task || (graph.IsDone(position) && !other->Milestone)) continue;
-        QString caption = QStringLiteral(":") + ToQt(other->Name);
-        if (other->Category != Task->Category) caption.prepend(ToQt(other->Category));
+        QString caption = QStringLiteral(":") + ToQt(other->Name, Project->Encoding());
+        if (other->Category != Task->Category) caption.prepend(ToQt(other->Category, Project->Encoding()));
         std::vector<Entry>* list = nullptr;
         if (ownDependencies.count(other)) list = &dependentOn;
         else if (std::find(other->Dependencies.begin(), other->Dependencies.end(), Task) != other->Dependencies.end())
@@ -343,6 +358,7 @@ void TfrmTask::edPriorityExit() {
 }
 
 void TfrmTask::dateCreationChange() {
+    DateChosen = true;
     Task->CreationDate = PickerValue();
     ShowEffectivePriority();
 }
@@ -357,41 +373,54 @@ void TfrmTask::reject() {
     QDialog::reject();
 }
 
+// Text the user left as it was shown keeps its bytes; changed text is stored in the project's encoding.
+std::string TfrmTask::Entered(const QString& text, const std::string& shown) const {
+    if (text == ToQt(shown, Project->Encoding())) return shown;
+    return EncodeEntered(text, Project->Encoding());
+}
+
 void TfrmTask::StoreOnOK() {
     Changed = false;
-    const std::string name = FromQt(edName->text());
-    const std::string category = FromQt(comboCategory->currentText());
-    if (name.empty()) {
+    if (edName->text().isEmpty()) {
         edName->setFocus();
         throw AppError("Task name must not be empty");
     }
-    if (!FitsInOneField(name)) {
+    const std::string name = Entered(edName->text(), Task->Name);
+    if (!FitsInOneField(name) || HoldsControlCharacter(name)) {
         edName->setFocus();
-        throw AppError("A task name cannot hold the character '|' or a line break");
+        throw AppError("A task name cannot hold the character '|', a line break or another control character");
     }
-    if (!FitsInOneField(category)) {
+    const std::string category = Entered(comboCategory->currentText(), Task->Category);
+    if (!FitsInOneField(category) || HoldsControlCharacter(category)) {
         comboCategory->setFocus();
-        throw AppError("A category cannot hold the character '|' or a line break");
+        throw AppError("A category cannot hold the character '|', a line break or another control character");
     }
     const int32_t priority = StrToInt(FromQt(edPriority->text()));
     if (Project->DependsOnAny(CollectItemTasks(listDependentOn), CollectItemTasks(listDependencyFor), Task))
         throw AppError("These dependencies would make tasks wait for each other in a circle");
 
-    // Everything is checked; from here on nothing fails.
+    // Everything is checked; from here on nothing fails. Priority and date compare with what the editor
+    // opened with, since their live stores already hold what the user chose: any change re-sorts the list.
     if (Task->Name != name) Changed = true;
     Task->Name = name;
-    if (priority != Task->Priority) Changed = true;
+    if (priority != PriorityAtShow) Changed = true;
     Task->Priority = priority;
-    const double day = std::trunc(PickerValue());
-    if (day != Task->CreationDate) Changed = true;
+    // A date the user did not choose stays as stored, even one the picker cannot show.
+    const double day = std::trunc(DateChosen ? PickerValue() : CreationDateAtShow);
+    if (day != CreationDateAtShow) Changed = true;
     Task->CreationDate = day;
     if (Task->Id == -1) Task->Id = Project->NextId();
     if (Task->Category != category) Changed = true;
     Task->SetCategory(category);
-    if (chkMilestone->isChecked() != (Task->Milestone != 0)) Changed = true;
-    Task->Milestone = chkMilestone->isChecked();
-    if (chkIgnoreTimeProgress->isChecked() != (Task->IgnoreTimeProgress != 0)) Changed = true;
-    Task->IgnoreTimeProgress = chkIgnoreTimeProgress->isChecked();
+    // A flag the user left as it was keeps its stored value (a file may hold 2 for set).
+    if (chkMilestone->isChecked() != (Task->Milestone != 0)) {
+        Changed = true;
+        Task->Milestone = chkMilestone->isChecked();
+    }
+    if (chkIgnoreTimeProgress->isChecked() != (Task->IgnoreTimeProgress != 0)) {
+        Changed = true;
+        Task->IgnoreTimeProgress = chkIgnoreTimeProgress->isChecked();
+    }
     ApplyDependsOnList();
     ApplyDependencyForList();
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 class QAction;
@@ -66,6 +67,7 @@ private:
     TTask* SelectedTask(const QListWidget* list) const;
     void edPriorityExit();
     void dateCreationChange();
+    std::string Entered(const QString& text, const std::string& shown) const;
     void StoreOnOK();
     void ApplyDependsOnList();
     void ApplyDependencyForList();
@@ -73,4 +75,5 @@ private:
     TWordOrder WordOrder;
     int32_t PriorityAtShow = 0;
     double CreationDateAtShow = 0;
+    bool DateChosen = false;  // the user changed the date in the picker
 };

@@ -13,9 +13,10 @@ const char* const kHeaders[] = {"ID: Name", "Priority/eff./all", "Dependent task
 TTaskListModel::TTaskListModel(QObject* parent, TooltipSource tooltip)
     : QAbstractTableModel(parent), Tooltip(std::move(tooltip)) {}
 
-void TTaskListModel::SetRows(std::vector<TTaskRow> rows) {
+void TTaskListModel::SetRows(std::vector<TTaskRow> rows, TTextEncoding encoding) {
     beginResetModel();
     Rows = std::move(rows);
+    Encoding = encoding;
     endResetModel();
 }
 
@@ -28,6 +29,11 @@ void TTaskListModel::NameChanged(int row) { emit dataChanged(index(row, 0), inde
 
 TTask* TTaskListModel::TaskAt(int row) const {
     return row >= 0 && row < rowCount() ? Rows[static_cast<size_t>(row)].Task : nullptr;
+}
+
+const QString& TTaskListModel::Figure(int row, int column) const {
+    const TTaskRow& content = Rows.at(static_cast<size_t>(row));
+    return column == 1 ? content.Priorities : column == 2 ? content.DependentTasks : content.Date;
 }
 
 int TTaskListModel::RowOf(const TTask* task) const {
@@ -49,10 +55,8 @@ QVariant TTaskListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole:
             switch (index.column()) {
-                case 0: return ToQt(row.Task->Name);
-                case 1: return row.Priorities;
-                case 2: return row.DependentTasks;
-                default: return row.Date;
+                case 0: return ToQt(row.Task->Name, Encoding);
+                default: return Figure(index.row(), index.column());
             }
         case Qt::FontRole: {
             QFont font = BaseFont;
@@ -70,7 +74,11 @@ QVariant TTaskListModel::data(const QModelIndex& index, int role) const {
 
 bool TTaskListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || index.column() != 0 || index.row() >= rowCount()) return false;
-    emit RenameRequested(index.row(), value.toString());
+    // The editor is still open here: the rename runs once it has closed, so that a message about the
+    // name is shown once and the Enter that confirmed it reaches nothing else.
+    QMetaObject::invokeMethod(
+        this, [this, row = QPersistentModelIndex(index), text = value.toString()] { emit RenameRequested(row, text); },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "TextEncoding.h"
+
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QPersistentModelIndex>
 
 #include <functional>
 #include <vector>
@@ -20,7 +23,8 @@ struct TTaskRow {
 };
 
 // The rows of lvProject. Rows refer to tasks without owning them; the first column shows the task's
-// name and is the one edited in place, which is reported through RenameRequested.
+// name and is the one edited in place, which is reported through RenameRequested once the in-place
+// editor has closed.
 class TTaskListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -29,10 +33,13 @@ public:
     explicit TTaskListModel(QObject* parent, TooltipSource tooltip);
 
     void SetBaseFont(const QFont& font) { BaseFont = font; }
-    void SetRows(std::vector<TTaskRow> rows);
+    // Rows of a project whose names read in `encoding`.
+    void SetRows(std::vector<TTaskRow> rows, TTextEncoding encoding = TTextEncoding::Utf8);
     void SetRow(int row, TTaskRow content);
     void NameChanged(int row);
     TTask* TaskAt(int row) const;
+    // The text of a figure column (1 to 3) of a row.
+    const QString& Figure(int row, int column) const;
     int RowOf(const TTask* task) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -43,10 +50,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 signals:
-    void RenameRequested(int row, const QString& text);
+    void RenameRequested(const QPersistentModelIndex& row, const QString& text);
 
 private:
     std::vector<TTaskRow> Rows;
     QFont BaseFont;
+    TTextEncoding Encoding = TTextEncoding::Utf8;
     TooltipSource Tooltip;
 };

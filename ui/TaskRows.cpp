@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -35,10 +36,12 @@ QString ShortDate(double daySerial) {
 }
 
 void FormatTaskNames(const std::vector<TTask*>& tasks, std::string& text) {
-    for (size_t i = 0; i < tasks.size(); ++i) {
+    const size_t shown = std::min(tasks.size(), kTooltipNames);
+    for (size_t i = 0; i < shown; ++i) {
         if (i > 0) text += '\n';
         text += "    " + tasks[i]->Name;
     }
+    if (shown < tasks.size()) text += "\n    ... and " + std::to_string(tasks.size() - shown) + " more";
 }
 
 std::string TaskTooltip(const TProject& project, const TTask& task) {
@@ -67,7 +70,7 @@ int PercentHalfToEven(int part, int whole) {
 }
 }  // namespace
 
-std::string StatusLineText(const std::string& category, int inCategory, int doneInCategory, int all, int doneAll) {
-    return category + ": " + std::to_string(PercentHalfToEven(doneInCategory, inCategory)) + "% (" +
+std::string StatusFigures(int inCategory, int doneInCategory, int all, int doneAll) {
+    return ": " + std::to_string(PercentHalfToEven(doneInCategory, inCategory)) + "% (" +
            std::to_string(PercentHalfToEven(doneAll, all)) + "% all)";
 }

@@ -16,8 +16,12 @@ QString ShortDate(double daySerial);
 // The row tooltip: the name, then the tasks it depends on, then the tasks that depend on it.
 std::string TaskTooltip(const TProject& project, const TTask& task);
 
-// Appends the names, one per line, each indented by four spaces.
+// How many names a tooltip lists at most per list: thousands would fill more than the screen.
+inline constexpr size_t kTooltipNames = 20;
+// Appends the names, one per line, each indented by four spaces; past kTooltipNames a line says how
+// many more there are.
 void FormatTaskNames(const std::vector<TTask*>& tasks, std::string& text);
 
-// "<category>: <done in it>% (<done overall>% all)", percentages rounded half to even.
-std::string StatusLineText(const std::string& category, int inCategory, int doneInCategory, int all, int doneAll);
+// What the status line shows after the category: ": <done in it>% (<done overall>% all)", percentages
+// rounded half to even.
+std::string StatusFigures(int inCategory, int doneInCategory, int all, int doneAll);

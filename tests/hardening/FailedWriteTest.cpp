@@ -78,8 +78,7 @@ protected:
                 break;
             case Target::Options: EXPECT_TRUE(AppOptions.SaveOnClose) << "the new flags stay in effect"; break;
             case Target::RecentList:
-                EXPECT_TRUE(window->isVisible()) << "the close is abandoned";
-                EXPECT_EQ(RowNames().size(), 4u) << "the list is shown again";
+                EXPECT_FALSE(window->isVisible()) << "the message is shown, then the window closes";
                 break;
         }
     }
@@ -119,7 +118,7 @@ TEST_P(WriteFault, LeavesTheFileAsItWasAndSaysWhy) {
 std::vector<FaultCase> AllFaults() {
     std::vector<FaultCase> cases;
     for (Target target : {Target::Project, Target::Options, Target::RecentList}) {
-        cases.push_back({target, TextFile::WriteStep::CreateTemporary, EACCES});
+        cases.push_back({target, TextFile::WriteStep::CreateTemporary, ENOSPC});
         cases.push_back({target, TextFile::WriteStep::Write, ENOSPC});
         cases.push_back({target, TextFile::WriteStep::Sync, EIO});
         cases.push_back({target, TextFile::WriteStep::Replace, EXDEV});
@@ -186,7 +185,8 @@ TEST_F(SmallDiskTest, FullDiskLosesNothing) {
     window->show();
     window->close();
     EXPECT_EQ(TempFolder::Read((disk / "MRUList.cfg").string()), "/kept.vtm\r\n");
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(dialogs.Shown.back(), "error: Stream write error.");
+    EXPECT_FALSE(window->isVisible()) << "an unwritable recent list never keeps the window open";
 }
 
 TEST_F(SmallDiskTest, ReadOnlyFolderLosesNothing) {
@@ -205,7 +205,9 @@ TEST_F(SmallDiskTest, ReadOnlyFolderLosesNothing) {
     EXPECT_EQ(dialogs.Shown.back(), "error: Unable to write to " + (disk / "Options.ini").string() + ".");
     window->CurrentProject().Modified = false;
     window->show();
-    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.Shown.back(), "error: Cannot create file \"" + (disk / "MRUList.cfg").string() +
+                                        "\". Read-only file system.");
     EXPECT_EQ(TempFolder::Read((disk / "MRUList.cfg").string()), "/kept.vtm\r\n");
     EXPECT_EQ(TempFolder::Read(project).substr(0, 8), "0|small|");
 }

@@ -20,24 +20,40 @@ TEST(RecentList, KeepsTheLastEightNewestFirst) {
     EXPECT_EQ(list.Count(), 8);
 }
 
-TEST(RecentList, ReaddingMovesToTheFrontInTheNewCase) {
+// Linux names files case-sensitively: paths that differ in letter case are different files.
+TEST(RecentList, ReaddingMovesToTheFrontAndLetterCaseMakesAnotherPath) {
     TRecentList list;
     list.Add("/a.vtm");
     list.Add("/b.vtm");
     list.Add("/c.vtm");
+    list.Add("/a.vtm");
+    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/a.vtm", "/c.vtm", "/b.vtm"}));
     list.Add("/A.VTM");
-    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/A.VTM", "/c.vtm", "/b.vtm"}));
+    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/A.VTM", "/a.vtm", "/c.vtm", "/b.vtm"}));
     list.Remove("/B.vtm");
-    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/A.VTM", "/c.vtm"}));
-    list.Remove("/none");
-    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Count(), 4);
+    list.Remove("/b.vtm");
+    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/A.VTM", "/a.vtm", "/c.vtm"}));
+}
+
+TEST(RecentList, PathsKeepTheirBytesAndAPathWithALineBreakIsNotListed) {
+    TempFolder folder;
+    TRecentList list;
+    list.LoadFromFile(folder.Write("MRUList.cfg", "/tmp/caf\xE9.vtm\r\n/tmp/caf\xE8.vtm\r\n/tmp/caf\xC3\xA9.vtm\r\n"));
+    EXPECT_EQ(list.Count(), 3);
+    list.Add("/tmp/two\nlines.vtm");
+    list.Add("/tmp/two\rlines.vtm");
+    EXPECT_EQ(list.Count(), 3);
+    list.SaveToFile(folder.File("MRUList.cfg"));
+    EXPECT_EQ(TempFolder::Read(folder.File("MRUList.cfg")),
+              "/tmp/caf\xE9.vtm\r\n/tmp/caf\xE8.vtm\r\n/tmp/caf\xC3\xA9.vtm\r\n");
 }
 
 TEST(RecentList, ReadsAnyLineEndsSkipsRepeatsAndTrimsOnlyOnANewPath) {
     TempFolder folder;
     std::string content;
     for (int i = 0; i < 12; ++i) content += "/p" + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
-    content += "/P0\r\n\r\n/last";
+    content += "/p0\r\n\r\n/last";
     TRecentList list;
     list.LoadFromFile(folder.Write("MRUList.cfg", content));
     ASSERT_EQ(list.Count(), 14) << "twelve paths, an empty line and a last line without an end";

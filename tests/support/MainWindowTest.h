@@ -6,6 +6,7 @@
 #include "FormOptions.h"
 #include "FormTask.h"
 #include "ScriptedDialogs.h"
+#include "StatusLine.h"
 #include "TestProject.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeView>
+#include "TaskListView.h"
 
 // The real main window over a folder of its own (Options.ini, MRUList.cfg, projects), with every
 // dialog answered by the script.

@@ -25,9 +25,10 @@ public:
     std::deque<std::optional<std::string>> FileNames;
     std::vector<std::string> FileDialogStarts;  // what each file dialog was started with
     std::deque<std::function<int(QDialog&)>> ModalScripts;
+    std::function<void()> WhileShown;  // what showing a message box does besides (a real one takes the focus)
 
-    void ShowError(const std::string& message) override { Shown.push_back("error: " + message); }
-    void ShowInfo(const std::string& message) override { Shown.push_back("info: " + message); }
+    void ShowError(const std::string& message) override { Show("error: " + message); }
+    void ShowInfo(const std::string& message) override { Show("info: " + message); }
     Answer AskYesNoCancel(const std::string& question) override {
         Shown.push_back("ask: " + question);
         return Next(Answers, "a Yes/No/Cancel answer");
@@ -54,6 +55,10 @@ public:
     }
 
 private:
+    void Show(const std::string& text) {
+        Shown.push_back(text);
+        if (WhileShown) WhileShown();
+    }
     template <class T>
     static T Next(std::deque<T>& queue, const char* what) {
         if (queue.empty()) throw std::logic_error(std::string("the test scripted no ") + what);

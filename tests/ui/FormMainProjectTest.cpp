@@ -252,14 +252,25 @@ TEST_F(ProjectCommandsTest, ClosingTheWindowChecksTheProjectAndWritesTheRecentLi
     EXPECT_EQ(TempFolder::Read(folder.File("MRUList.cfg")), path + "\r\n");
 }
 
-TEST_F(ProjectCommandsTest, UnwritableRecentListKeepsTheWindowOpenWithItsList) {
+TEST_F(ProjectCommandsTest, UnwritableRecentListIsReportedAndTheWindowStillCloses) {
     std::filesystem::create_directory(folder.File("MRUList.cfg"));
     Start({WriteSampleProject()});
     EXPECT_EQ(dialogs.Shown.size(), 1u) << "reading a folder as the list fails at start-up";
-    window->show();
-    EXPECT_FALSE(window->close());
-    EXPECT_NE(dialogs.Shown.back().find("Cannot create file"), std::string::npos);
     EXPECT_EQ(RowNames().size(), 0u) << "start-up stopped before the open";
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.Shown.back().rfind("error: Cannot create file \"" + folder.File("MRUList.cfg") + "\"", 0), 0u);
+
+    dialogs.Shown.clear();  // Exit as well: with unsaved changes the prompt comes first, Cancel still keeps it open
+    window->show();
+    window->CurrentProject().Modified = true;
+    dialogs.Answers.push_back(TDialogs::Answer::Cancel);
+    window->actProjectExit->trigger();
+    EXPECT_TRUE(window->isVisible());
+    dialogs.Answers.push_back(TDialogs::Answer::No);
+    window->actProjectExit->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialogs.Shown.size(), 3u) << "two prompts and the message";
 }
 
 TEST_F(ProjectCommandsTest, ProjectShortcutsWorkAnywhereInTheWindow) {

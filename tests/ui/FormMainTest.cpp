@@ -119,27 +119,80 @@ TEST_F(FormMainTest, CategoriesThatDifferInCaseShareOneTab) {
     EXPECT_EQ(Status(), "Work: 50% (33% all)");
 }
 
-TEST_F(FormMainTest, RenameInPlaceMarksModifiedAndRefusesTheSeparator) {
+// F2, typing and Enter, as the user renames a row in place.
+class RenameInPlace : public FormMainTest {
+protected:
+    void Rename(int row, const QString& text) {
+        SelectRow(row);
+        window->lvProject->setCurrentIndex(window->lvProject->model()->index(row, 0));
+        window->lvProject->setFocus();
+        Press(Qt::Key_F2);
+        auto* editor = window->lvProject->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "F2 opens the in-place editor";
+        if (!text.isNull()) {  // a null text: Enter without typing
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QTest::keyClicks(editor, text);
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();  // the editor closes, then the rename runs
+    }
+    // A message box takes the focus from the in-place editor, as a real one does.
+    void MessagesTakeTheFocus() {
+        dialogs.WhileShown = [this] { window->tabCategory->setFocusPolicy(Qt::StrongFocus), window->tabCategory->setFocus(); };
+    }
+};
+
+TEST_F(RenameInPlace, RenamesTheTaskAndNothingElse) {
     StartShown({WriteSampleProject()});
-    QTreeView* list = window->lvProject;
-    SelectRow(0);
-    list->setCurrentIndex(list->model()->index(0, 0));
-    list->edit(list->model()->index(0, 0));
-    auto* editor = list->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "Renamed base");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the editor commits on the next turn of the event loop
+    Rename(0, "Renamed base");
     EXPECT_EQ(RowNames()[0], "Renamed base");
+    EXPECT_EQ(window->CurrentProject().Tasks.Object(0)->Name, "Renamed base");
     EXPECT_TRUE(window->CurrentProject().Modified);
     EXPECT_EQ(RowNames().size(), 4u) << "no rebuild";
+    EXPECT_TRUE(dialogs.Shown.empty()) << "the Enter that confirmed the rename opened no editor";
+    EXPECT_FALSE(window->lvProject->IsRenaming());
 
-    list->model()->setData(list->model()->index(0, 0), QStringLiteral("a|b"));
-    EXPECT_EQ(RowNames()[0], "Renamed base");
-    EXPECT_EQ(dialogs.Shown.back(), "info: You cannot use character '|' in task names.");
-    list->model()->setData(list->model()->index(0, 0), QString());
-    EXPECT_EQ(RowNames()[0], "") << "an empty name is accepted";
+    Rename(0, QStringLiteral(""));  // an empty name is accepted
+    EXPECT_EQ(RowNames()[0], "");
+}
+
+TEST_F(RenameInPlace, RefusedNameIsSaidOnceAndTheOldNameStays) {
+    StartShown({WriteSampleProject()});
+    MessagesTakeTheFocus();
+    Rename(0, "a|b");
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"info: You cannot use character '|' in task names."});
+    EXPECT_EQ(RowNames()[0], "Base");
+    EXPECT_FALSE(window->lvProject->IsRenaming());
+    EXPECT_FALSE(window->CurrentProject().Modified);
+
+    dialogs.Shown.clear();
+    window->lvProject->model()->setData(window->lvProject->model()->index(0, 0), QString("a") + QChar(0) + "b");
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.Shown,
+              std::vector<std::string>{"error: Task names cannot hold line breaks or other control characters."});
+    EXPECT_EQ(window->CurrentProject().Tasks.Object(0)->Name, "Base");
+}
+
+TEST_F(FormMainTest, DoubleClickOnTheSelectedRowOpensTheEditorAndNoRename) {
+    StartShown({WriteSampleProject()});
+    const QRect cell = window->lvProject->visualRect(window->lvProject->model()->index(0, 0));
+    QTest::mouseClick(window->lvProject->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(window->SelectedTask()->Name, "Base");
+    bool renamingBehind = true;
+    dialogs.ModalScripts.push_back([&](QDialog&) {
+        QTest::qWait(QApplication::doubleClickInterval() + 100);  // long enough for a slow click to start a rename
+        renamingBehind = window->lvProject->IsRenaming();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseDClick(window->lvProject->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"modal: frmTask"});
+    EXPECT_FALSE(renamingBehind);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(window->lvProject->IsRenaming());
+
+    QTest::mouseClick(window->lvProject->viewport(), Qt::LeftButton, {}, cell.center());  // a slow click renames
+    QTRY_VERIFY(window->lvProject->IsRenaming());
 }
 
 TEST_F(FormMainTest, AboutOpensTheReadMeBesideTheProgram) {

@@ -233,11 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"name", [](TfrmTask& d) { d.edName->setText("Other"); }, true},
         ChangeCase{"name of blanks", [](TfrmTask& d) { d.edName->setText("  "); }, true},
         ChangeCase{"priority confirmed in the box", [](TfrmTask& d) { d.edPriority->setText("9"); }, true},
-        ChangeCase{"priority stored by leaving the box",
+        ChangeCase{"priority stored by leaving the box (compared with what the editor opened with)",
                    [](TfrmTask& d) {
                        d.edPriority->setText("9");
                        d.edPriority->setFocus();
                        d.edName->setFocus();
+                   },
+                   true},
+        ChangeCase{"priority changed and changed back", [](TfrmTask& d) {
+                       d.edPriority->setText("9");
+                       d.edPriority->setFocus();
+                       d.edName->setFocus();
+                       d.edPriority->setText("4");  // what Report had
                    },
                    false},
         ChangeCase{"date", [](TfrmTask& d) { d.dateCreation->setDate(d.dateCreation->date().addDays(1)); }, true},
@@ -298,9 +305,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"too large", [](TfrmTask& d) { d.edPriority->setText("2147483648"); },
                     "'2147483648' is not a valid integer value."},
         RefusedCase{"pasted separator", [](TfrmTask& d) { d.edName->setText("a|b"); },
-                    "A task name cannot hold the character '|' or a line break."},
+                    "A task name cannot hold the character '|', a line break or another control character."},
+        RefusedCase{"pasted NUL", [](TfrmTask& d) { d.edName->setText(QString("a") + QChar(0) + "b"); },
+                    "A task name cannot hold the character '|', a line break or another control character."},
+        RefusedCase{"pasted tab", [](TfrmTask& d) { d.edName->setText("a\tb"); },
+                    "A task name cannot hold the character '|', a line break or another control character."},
         RefusedCase{"separator in the category", [](TfrmTask& d) { d.comboCategory->setEditText("x|y"); },
-                    "A category cannot hold the character '|' or a line break."}));
+                    "A category cannot hold the character '|', a line break or another control character."}));
 
 TEST_F(FormTaskTest, TypedCharactersAreFiltered) {
     Edit(*a, [&](TfrmTask& d) {

@@ -1,0 +1,40 @@
+#include "PathCompare.h"
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include "TextEncoding.h"
+
+#include <windows.h>
+#endif
+
+namespace PathCompare {
+
+std::string Key(const std::string& path) {
+#if defined(_WIN32)
+    // NTFS matches names through an upper-case table; the invariant upper case is its closest twin.
+    std::u16string text = Decode(path, TTextEncoding::Utf8);
+    if (!text.empty())
+        LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, reinterpret_cast<LPCWSTR>(text.data()),
+                      static_cast<int>(text.size()), reinterpret_cast<LPWSTR>(text.data()),
+                      static_cast<int>(text.size()), nullptr, nullptr, 0);
+    return *Encode(text, TTextEncoding::Utf8);
+#elif defined(__APPLE__)
+    std::string key = path;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+#else
+    return path;
+#endif
+}
+
+}  // namespace PathCompare
+
+std::string FullPath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), error);
+    return error ? path : full.lexically_normal().string();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Paths compare the way the file system compares them: byte for byte where names are case-sensitive
+// (Linux), without regard to letter case on Windows and macOS.
+namespace PathCompare {
+
+// Equal keys exactly when the paths name the same entry by that rule.
+std::string Key(const std::string& path);
+
+inline bool SamePath(const std::string& a, const std::string& b) { return a == b || Key(a) == Key(b); }
+
+}  // namespace PathCompare
+
+// The path made absolute against the current folder, its bytes otherwise as given.
+std::string FullPath(const std::string& path);
