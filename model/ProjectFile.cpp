@@ -74,12 +74,22 @@ void TProject::RenumberRepeatedIds() {
     }
 }
 
+namespace {
+// A name or category as a message can show it: control characters (a NUL would end the message) as "?".
+std::string Readable(const std::string& text, TTextEncoding encoding) {
+    std::string shown = ToUtf8(text, encoding);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return shown;
+}
+}  // namespace
+
 std::string TProject::ToFileText() const {
     for (int i = 0; i < Tasks.Count(); ++i) {
         const TTask* task = Tasks.Object(i);
         if (!FitsInOneField(task->Name) || !FitsInOneField(task->Category))
-            throw AppError("Task " + std::to_string(task->Id) + " \"" + ToUtf8(task->Name, Encoding()) +
-                           "\" in category \"" + ToUtf8(task->Category, Encoding()) +
+            throw AppError("Task " + std::to_string(task->Id) + " \"" + Readable(task->Name, Encoding()) +
+                           "\" in category \"" + Readable(task->Category, Encoding()) +
                            "\" cannot be saved: names and categories must not contain \"|\", line breaks or NUL "
                            "characters");
     }

@@ -2,6 +2,11 @@
 #include "TestProject.h"
 #include "TextFile.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
 using namespace std::string_literals;
 
 struct SplitCase {
@@ -40,4 +45,96 @@ TEST(TextFile, ReadingAFolderOrAMissingFileFails) {
     TempFolder folder;
     EXPECT_THROW(TextFile::ReadAll(folder.Path.string()), AppError);
     EXPECT_THROW(TextFile::ReadAll(folder.File("none")), AppError);
+}
+
+namespace {
+// Runs `check` as an ordinary user ("nobody"), who, unlike root, is held back by permissions. As root the
+// check runs in a child process that gives up root first.
+bool AsOrdinaryUser(const std::function<bool()>& check) {
+    if (geteuid() != 0) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string Failure(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const AppError& e) {
+        return e.what();
+    }
+    return "";
+}
+}  // namespace
+
+TEST(TextFile, AFileTheUserMayNotWriteIsNotReplaced) {
+    TempFolder folder;
+    chmod(folder.Path.c_str(), 0777);
+    const std::string path = folder.Write("locked.vtm", "protected");
+    chmod(path.c_str(), 0444);
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        return Failure([&] { TextFile::WriteAllSafely(path, "new"); }) ==
+                   "Cannot create file \"" + path + "\". Permission denied" &&
+               TempFolder::Read(path) == "protected";
+    }));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 1) << "no temporary file is left";
+}
+
+TEST(TextFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    TempFolder folder;
+    const std::string path = folder.Write("mine.vtm", "old content");
+    chmod(path.c_str(), 0666);
+    chmod(folder.Path.c_str(), 0555);
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        return Failure([&] { TextFile::WriteAllSafely(path, "new"); }).empty() && TempFolder::Read(path) == "new";
+    }));
+    EXPECT_TRUE(AsOrdinaryUser([&] {  // a new file there still cannot be made
+        return Failure([&] { TextFile::WriteAllSafely(folder.File("other.vtm"), "x"); }) ==
+               "Cannot create file \"" + folder.File("other.vtm") + "\". Permission denied";
+    }));
+}
+
+TEST(TextFile, MessagesNameTheFullPath) {
+    TempFolder folder;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path);
+    const std::string missing = Failure([] { TextFile::ReadAll("p2.vtm"); });
+    const std::string uncreatable = Failure([] { TextFile::WriteAllSafely("nowhere/p2.vtm", "x"); });
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(missing, "Cannot open file \"" + folder.File("p2.vtm") + "\". No such file or directory");
+    EXPECT_EQ(uncreatable, "Cannot create file \"" + folder.File("nowhere/p2.vtm") + "\". No such file or directory");
+}
+
+// A save killed midway leaves its temporary file, named after the target; the next save removes those
+// an hour old and leaves younger ones, which may belong to a save still running elsewhere.
+TEST(TextFile, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
+    TempFolder folder;
+    const std::string old = folder.Write(".p.vtm.veltrom-AbC123", "half written");
+    const std::string young = folder.Write(".p.vtm.veltrom-XyZ789", "being written");
+    const std::string otherTarget = folder.Write(".q.vtm.veltrom-AbC123", "another file's");
+    const std::string lookalike = folder.Write(".p.vtm.veltrom-notours", "not ours");
+    const time_t twoHoursAgo = time(nullptr) - 7200;
+    const utimbuf stamp{twoHoursAgo, twoHoursAgo};
+    for (const auto& path : {old, otherTarget, lookalike}) utime(path.c_str(), &stamp);
+
+    std::vector<std::string> seenDuringWrite;
+    TextFile::SetWriteFault([&](TextFile::WriteStep step) {
+        if (step == TextFile::WriteStep::Write)
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path))
+                seenDuringWrite.push_back(entry.path().filename().string());
+        return 0;
+    });
+    TextFile::WriteAllSafely(folder.File("p.vtm"), "content");
+    TextFile::SetWriteFault(nullptr);
+    EXPECT_EQ(std::count_if(seenDuringWrite.begin(), seenDuringWrite.end(),
+                            [](const std::string& name) { return name.rfind(".p.vtm.veltrom-", 0) == 0; }),
+              4) << "the save's own temporary file is named after its target";
+    EXPECT_FALSE(std::filesystem::exists(old));
+    for (const auto& kept : {young, otherTarget, lookalike}) EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+    EXPECT_EQ(TempFolder::Read(folder.File("p.vtm")), "content");
 }
