@@ -76,5 +76,8 @@ void DialogToOptions(const TfrmOptions& dialog, TOptions& options) {
 
 void EditOptions(TfrmOptions& dialog, TOptions& options) {
     OptionsToDialog(dialog, options);
+    // Every showing starts where the first one does, at the head of the tab order, not where the last
+    // one was left.
+    dialog.btnOK->setFocus();
     if (Dialogs().ShowModal(dialog) == QDialog::Accepted) DialogToOptions(dialog, options);
 }
