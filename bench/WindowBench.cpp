@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTabBar>
+#include <QToolTip>
 #include <QTreeView>
 #include "TaskListView.h"
 #include <benchmark/benchmark.h>
@@ -140,6 +141,25 @@ static void BM_EditorOkWithDependencyChange(benchmark::State& state) {
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_EditorOkWithDependencyChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The tooltip of the row with the most dependents (thousands in this project): built and shown.
+static void BM_TooltipOfTheMostDependedOnRow(benchmark::State& state) {
+    auto& fixture = Shared();
+    QTreeView* list = fixture.window->lvProject;
+    int busiest = 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (list->model()->index(row, 2).data().toInt() > list->model()->index(busiest, 2).data().toInt()) busiest = row;
+    const QModelIndex index = list->model()->index(busiest, 0);
+    for (auto _ : state) {
+        QToolTip::showText(list->viewport()->mapToGlobal(list->visualRect(index).center()),
+                           index.data(Qt::ToolTipRole).toString(), list->viewport());
+        QApplication::processEvents();
+        QToolTip::hideText();
+    }
+    state.counters["dependents"] = list->model()->index(busiest, 2).data().toDouble();
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_TooltipOfTheMostDependedOnRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,14 +2,14 @@
 // adding paths keeps the list within its limit.
 #include "FuzzFile.h"
 #include "RecentList.h"
-#include "TextCompare.h"
+#include "PathCompare.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = WriteFuzzFile(data, size, "MRUList.cfg");
     TRecentList list;
     list.LoadFromFile(path);
     for (int i = 0; i < list.Count(); ++i)
-        for (int j = i + 1; j < list.Count(); ++j) FUZZ_CHECK(!TextCompare::SameText(list[i], list[j]));
+        for (int j = i + 1; j < list.Count(); ++j) FUZZ_CHECK(!PathCompare::SamePath(list[i], list[j]));
 
     list.SaveToFile(path);
     TRecentList reread;
