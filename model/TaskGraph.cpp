@@ -1,33 +1,37 @@
 #include "TaskGraph.h"
 
 #include "ClassProject.h"
-#include "Errors.h"
 
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <tuple>
 
 namespace {
-// Above this the bit sets of one tangle of dependencies would not fit in memory.
-constexpr size_t kMaxReachBytes = size_t{1} << 30;
 
-int Find(std::vector<int>& parent, int x) {
+int FindRoot(std::vector<int>& parent, int x) {
     while (parent[static_cast<size_t>(x)] != x) {
         parent[static_cast<size_t>(x)] = parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
         x = parent[static_cast<size_t>(x)];
     }
     return x;
 }
+
+template <class T>
+T& At(std::vector<T>& v, int i) { return v[static_cast<size_t>(i)]; }
+template <class T>
+const T& At(const std::vector<T>& v, int i) { return v[static_cast<size_t>(i)]; }
+
 }  // namespace
 
 TTaskGraph::TTaskGraph(const TTaskList& tasks, double now, Scope scope) : Positions(tasks) {
     const int count = Positions.Count();
     Effective.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) Effective[static_cast<size_t>(i)] = Positions.Task(i)->EffectivePriorityAt(now);
+    for (int i = 0; i < count; ++i) At(Effective, i) = Positions.Task(i)->EffectivePriorityAt(now);
     FindStronglyConnectedGroups();
     FindDoneStates();
     if (scope == Scope::DoneStates) return;
-    FindComponents();
+    LinkGroups();
     FindReach();
 }
 
@@ -42,41 +46,39 @@ void TTaskGraph::FindStronglyConnectedGroups() {
     Scc.assign(static_cast<size_t>(count), -1);
     int counter = 0;
     for (int root = 0; root < count; ++root) {
-        if (order[static_cast<size_t>(root)] != kUnvisited) continue;
+        if (At(order, root) != kUnvisited) continue;
         path.emplace_back(root, 0);
         while (!path.empty()) {
             auto [v, next] = path.back();
-            const auto vi = static_cast<size_t>(v);
             if (next == 0) {
-                order[vi] = low[vi] = counter++;
+                At(order, v) = At(low, v) = counter++;
                 stack.push_back(v);
-                onStack[vi] = 1;
+                At(onStack, v) = 1;
             }
             const auto dependencies = Positions.Dependencies(v);
             if (next < dependencies.size()) {
                 path.back().second = next + 1;
                 const int w = dependencies[next];
-                const auto wi = static_cast<size_t>(w);
-                if (order[wi] == kUnvisited) path.emplace_back(w, 0);
-                else if (onStack[wi]) low[vi] = std::min(low[vi], order[wi]);
+                if (At(order, w) == kUnvisited) path.emplace_back(w, 0);
+                else if (At(onStack, w)) At(low, v) = std::min(At(low, v), At(order, w));
                 continue;
             }
-            if (low[vi] == order[vi]) {
+            if (At(low, v) == At(order, v)) {
                 std::vector<int> members;
                 int w;
                 do {
                     w = stack.back();
                     stack.pop_back();
-                    onStack[static_cast<size_t>(w)] = 0;
-                    Scc[static_cast<size_t>(w)] = static_cast<int>(SccMembers.size());
+                    At(onStack, w) = 0;
+                    At(Scc, w) = static_cast<int>(SccMembers.size());
                     members.push_back(w);
                 } while (w != v);
                 SccMembers.push_back(std::move(members));
             }
             path.pop_back();
             if (!path.empty()) {
-                const auto parent = static_cast<size_t>(path.back().first);
-                low[parent] = std::min(low[parent], low[vi]);
+                const int parent = path.back().first;
+                At(low, parent) = std::min(At(low, parent), At(low, v));
             }
         }
     }
@@ -95,93 +97,167 @@ void TTaskGraph::FindDoneStates() {
     }
 }
 
-void TTaskGraph::FindComponents() {
-    const int count = Positions.Count();
-    std::vector<int> parent(static_cast<size_t>(count));
-    std::iota(parent.begin(), parent.end(), 0);
-    for (int v = 0; v < count; ++v)
-        for (int w : Positions.Dependencies(v)) parent[static_cast<size_t>(Find(parent, v))] = Find(parent, w);
-    ComponentOf.assign(static_cast<size_t>(count), -1);
-    LocalNumber.assign(static_cast<size_t>(count), 0);
-    std::vector<int> componentOfRoot(static_cast<size_t>(count), -1);
-    for (int v = 0; v < count; ++v) {
-        const auto root = static_cast<size_t>(Find(parent, v));
-        if (componentOfRoot[root] < 0) {
-            componentOfRoot[root] = static_cast<int>(Components.size());
-            Components.emplace_back();
-        }
-        auto& component = Components[static_cast<size_t>(componentOfRoot[root])];
-        ComponentOf[static_cast<size_t>(v)] = componentOfRoot[root];
-        LocalNumber[static_cast<size_t>(v)] = static_cast<int>(component.Members.size());
-        component.Members.push_back(v);
+// The groups' dependencies on other groups, each once, and the weakly connected components they form.
+void TTaskGraph::LinkGroups() {
+    const int groups = static_cast<int>(SccMembers.size());
+    GroupEdgeStart.assign(static_cast<size_t>(groups) + 1, 0);
+    std::vector<int> seen(static_cast<size_t>(groups), -1);
+    for (int s = 0; s < groups; ++s) {
+        for (int v : At(SccMembers, s))
+            for (int w : Positions.Dependencies(v)) {
+                const int t = static_cast<int>(SccOf(w));
+                if (t == s || At(seen, t) == s) continue;
+                At(seen, t) = s;
+                GroupEdges.push_back(t);
+            }
+        At(GroupEdgeStart, s + 1) = static_cast<int>(GroupEdges.size());
     }
-    for (auto& component : Components) component.Words = static_cast<int>((component.Members.size() + 63) / 64);
+    std::vector<int> parent(static_cast<size_t>(groups));
+    std::iota(parent.begin(), parent.end(), 0);
+    for (int s = 0; s < groups; ++s)
+        for (int e = At(GroupEdgeStart, s); e < At(GroupEdgeStart, s + 1); ++e)
+            At(parent, FindRoot(parent, s)) = FindRoot(parent, At(GroupEdges, e));
+    ComponentOf.assign(static_cast<size_t>(groups), -1);
+    std::vector<int> componentOfRoot(static_cast<size_t>(groups), -1);
+    for (int s = 0; s < groups; ++s) {
+        int& component = At(componentOfRoot, FindRoot(parent, s));
+        if (component < 0) {
+            component = static_cast<int>(HasNegative.size());
+            HasNegative.push_back(0);
+        }
+        At(ComponentOf, s) = component;
+        for (int v : At(SccMembers, s))
+            if (At(Effective, v) < 0) At(HasNegative, component) = 1;
+    }
 }
 
 void TTaskGraph::FindReach() {
-    SccReach.resize(SccMembers.size());
-    size_t words = 0;
-    for (size_t s = 0; s < SccMembers.size(); ++s) {
-        const auto& component = Components[static_cast<size_t>(ComponentOf[static_cast<size_t>(SccMembers[s][0])])];
-        if (component.Members.size() == 1) continue;  // a lone task: nobody else reaches it
-        SccReach[s].BitsOffset = words;
-        words += static_cast<size_t>(component.Words);
-        if (words * sizeof(uint64_t) > kMaxReachBytes)
-            throw AppError("This project has too many interlinked tasks to put them in order.");
+    const int groups = static_cast<int>(SccMembers.size());
+    Reached.assign(static_cast<size_t>(groups), 0);
+    Total.assign(static_cast<size_t>(groups), 0);
+    for (int s = 0; s < groups; ++s) {
+        At(Reached, s) = static_cast<int64_t>(At(SccMembers, s).size());
+        for (int v : At(SccMembers, s)) At(Total, s) += At(Effective, v);
     }
-    ReachBits.assign(words, 0);
-    auto bitsOf = [&](size_t s) { return ReachBits.data() + SccReach[s].BitsOffset; };
-    auto componentOfScc = [&](size_t s) -> const Component& {
-        return Components[static_cast<size_t>(ComponentOf[static_cast<size_t>(SccMembers[s][0])])];
-    };
+    // Each component's groups, dependents first; a component where every group depends on at most one
+    // other is a forest, whose figures simply add up.
+    std::vector<std::vector<int>> members(HasNegative.size());
+    std::vector<char> forest(HasNegative.size(), 1);
+    for (int s = groups; s-- > 0;) {
+        members[static_cast<size_t>(At(ComponentOf, s))].push_back(s);
+        if (At(GroupEdgeStart, s + 1) - At(GroupEdgeStart, s) > 1) forest[static_cast<size_t>(At(ComponentOf, s))] = 0;
+    }
+    for (size_t c = 0; c < members.size(); ++c) {
+        if (forest[c]) AddUpForest(members[c]);
+        else CountInBlocks(members[c]);
+    }
+}
 
-    for (size_t s = 0; s < SccMembers.size(); ++s) {
-        if (componentOfScc(s).Members.size() == 1) continue;
-        for (int v : SccMembers[s]) {
-            const auto local = static_cast<size_t>(LocalNumber[static_cast<size_t>(v)]);
-            bitsOf(s)[local / 64] |= uint64_t{1} << (local % 64);
+// Every dependent reaches a group of a forest along one path only, so the dependents' counts and
+// totals add up without counting anyone twice.
+void TTaskGraph::AddUpForest(const std::vector<int>& groups) {
+    for (int s : groups)
+        for (int e = At(GroupEdgeStart, s); e < At(GroupEdgeStart, s + 1); ++e) {
+            const int t = At(GroupEdges, e);
+            At(Reached, t) += At(Reached, s);
+            At(Total, t) += At(Total, s);
         }
+}
+
+// Distinct dependents of every group of an interlinked component, exactly, in memory that grows with the
+// component: 64 groups at a time send a bit each down their dependencies, and every group adds up the
+// bits that reach it. The 64 of one pass are taken from one stretch of the order (so the pass starts
+// late) and alike in size and priority (so that few masks weigh the bits).
+void TTaskGraph::CountInBlocks(const std::vector<int>& groups) {
+    const int count = static_cast<int>(groups.size());
+    std::vector<int> localOf;  // group -> position in `groups`, for this component's groups
+    localOf.assign(SccMembers.size(), -1);
+    for (int i = 0; i < count; ++i) At(localOf, At(groups, i)) = i;
+    std::vector<int> edgeStart(static_cast<size_t>(count) + 1, 0), edges;
+    for (int i = 0; i < count; ++i) {
+        const int s = At(groups, i);
+        for (int e = At(GroupEdgeStart, s); e < At(GroupEdgeStart, s + 1); ++e) edges.push_back(At(localOf, At(GroupEdges, e)));
+        At(edgeStart, i + 1) = static_cast<int>(edges.size());
     }
-    // Dependents come later in the group order, so walking it backwards hands each group's
-    // finished reach down to the groups it depends on.
-    for (size_t s = SccMembers.size(); s-- > 0;) {
-        const auto& component = componentOfScc(s);
-        if (component.Members.size() == 1) continue;
-        const uint64_t* from = bitsOf(s);
-        for (int v : SccMembers[s])
-            for (int w : Positions.Dependencies(v)) {
-                const size_t target = SccOf(w);
-                if (target == s) continue;
-                uint64_t* to = bitsOf(target);
-                for (int k = 0; k < component.Words; ++k) to[k] |= from[k];
-            }
+    std::vector<int64_t> size(static_cast<size_t>(count)), weight(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        At(size, i) = At(Reached, At(groups, i));
+        At(weight, i) = At(Total, At(groups, i));
+        At(Reached, At(groups, i)) = 0;
+        At(Total, At(groups, i)) = 0;
     }
-    for (size_t s = 0; s < SccMembers.size(); ++s) {
-        const auto& component = componentOfScc(s);
-        auto& reach = SccReach[s];
-        if (component.Members.size() == 1) {
-            reach.Count = 1;
-            reach.Total = Effective[static_cast<size_t>(SccMembers[s][0])];
-            continue;
+
+    const int stretch = std::max(4096, count / 16);
+    std::vector<int> sources(static_cast<size_t>(count));
+    std::iota(sources.begin(), sources.end(), 0);
+    std::sort(sources.begin(), sources.end(), [&](int a, int b) {
+        return std::make_tuple(a / stretch, At(weight, a), At(size, a), a) <
+               std::make_tuple(b / stretch, At(weight, b), At(size, b), b);
+    });
+
+    struct Kind {
+        uint64_t Mask;
+        int64_t Size, Weight;
+    };
+    std::vector<uint64_t> mask(static_cast<size_t>(count), 0);
+    std::vector<Kind> kinds;
+    for (int first = 0; first < count; first += 64) {
+        const int last = std::min(count, first + 64);
+        int start = count;
+        kinds.clear();
+        for (int k = first; k < last; ++k) {
+            const int source = At(sources, k);
+            const uint64_t bit = uint64_t{1} << (k - first);
+            At(mask, source) |= bit;
+            start = std::min(start, source);
+            if (kinds.empty() || kinds.back().Size != At(size, source) || kinds.back().Weight != At(weight, source))
+                kinds.push_back({0, At(size, source), At(weight, source)});
+            kinds.back().Mask |= bit;
         }
-        const uint64_t* bits = bitsOf(s);
-        for (int k = 0; k < component.Words; ++k) {
-            uint64_t word = bits[k];
-            reach.Count += std::popcount(word);
-            while (word) {
-                const int bit = std::countr_zero(word);
-                word &= word - 1;
-                const int position = component.Members[static_cast<size_t>(k * 64 + bit)];
-                reach.Total += Effective[static_cast<size_t>(position)];
+        for (int i = start; i < count; ++i) {
+            const uint64_t bits = At(mask, i);
+            if (bits == 0) continue;
+            At(mask, i) = 0;
+            int64_t reached = 0, total = 0;
+            for (const Kind& kind : kinds) {
+                const int64_t n = std::popcount(bits & kind.Mask);
+                reached += n * kind.Size;
+                total += n * kind.Weight;
             }
+            At(Reached, At(groups, i)) += reached;
+            At(Total, At(groups, i)) += total;
+            for (int e = At(edgeStart, i); e < At(edgeStart, i + 1); ++e) At(mask, At(edges, e)) |= bits;
         }
     }
 }
 
+bool TTaskGraph::MayDependOn(int p, int q) const {
+    const size_t sp = SccOf(p), sq = SccOf(q);
+    return sp != sq && ComponentOf[sp] == ComponentOf[sq] && Reached[sq] > Reached[sp];
+}
+
+bool TTaskGraph::MayDependOnAgainstTotals(int p, int q) const {
+    return MayDependOn(p, q) && HasNegative[static_cast<size_t>(ComponentOf[SccOf(p)])];
+}
+
 bool TTaskGraph::DependsOn(int p, int q) const {
-    if (ComponentOf[static_cast<size_t>(p)] != ComponentOf[static_cast<size_t>(q)]) return false;
-    const auto& component = Components[static_cast<size_t>(ComponentOf[static_cast<size_t>(p)])];
-    if (component.Members.size() == 1) return false;
-    const auto local = static_cast<size_t>(LocalNumber[static_cast<size_t>(p)]);
-    return (ReachBits[SccReach[SccOf(q)].BitsOffset + local / 64] >> (local % 64)) & 1;
+    const size_t sp = SccOf(p), sq = SccOf(q);
+    if (sp == sq) return p != q;
+    if (!MayDependOn(p, q)) return false;
+    // Every group on the way from p to q depends on q, so it comes after q in the group order and fewer
+    // tasks reach it than reach q.
+    std::vector<char> seen(SccMembers.size(), 0);
+    std::vector<int> pending{static_cast<int>(sp)};
+    while (!pending.empty()) {
+        const int s = pending.back();
+        pending.pop_back();
+        for (int e = At(GroupEdgeStart, s); e < At(GroupEdgeStart, s + 1); ++e) {
+            const int t = At(GroupEdges, e);
+            if (static_cast<size_t>(t) == sq) return true;
+            if (static_cast<size_t>(t) < sq || At(Reached, t) >= Reached[sq] || At(seen, t)) continue;
+            At(seen, t) = 1;
+            pending.push_back(t);
+        }
+    }
+    return false;
 }

@@ -12,16 +12,21 @@ int Sign(int64_t difference) { return (difference > 0) - (difference < 0); }
 
 }  // namespace
 
-// p and q are positions in the graph's task list, and differ.
+// p and q are positions in the graph's task list, and differ. Whether one depends on the other is asked
+// only where the totals and dependents counts could disagree with it: a task depended on by another is
+// depended on by more tasks, and has the larger total unless negative priorities take it down.
 int CompareTasks(const TTaskGraph& graph, int p, int q) {
     const TTask& taskP = *graph.Index().Task(p);
     const TTask& taskQ = *graph.Index().Task(q);
     const bool doneP = graph.IsDone(p), doneQ = graph.IsDone(q);
     if (doneP != doneQ) return doneP ? 1 : -1;
     if (doneP && taskP.Milestone != taskQ.Milestone) return int(taskQ.Milestone) - int(taskP.Milestone);
-    if (graph.DependsOn(p, q)) return 1;
-    if (graph.DependsOn(q, p)) return -1;
-    if (const int byTotal = Sign(graph.TotalPriority(q) - graph.TotalPriority(p))) return byTotal;
+    if (graph.OnOneCycle(p, q)) return 1;
+    if (const int byTotal = Sign(graph.TotalPriority(q) - graph.TotalPriority(p))) {
+        if (byTotal > 0) return graph.MayDependOnAgainstTotals(q, p) && graph.DependsOn(q, p) ? -1 : 1;
+        return graph.MayDependOnAgainstTotals(p, q) && graph.DependsOn(p, q) ? 1 : -1;
+    }
+    // Equal totals: the one that depends on the other has fewer dependents, so the counts decide alike.
     if (const int byDependents = Sign(graph.DependentsCount(q) - graph.DependentsCount(p))) return byDependents;
     const auto dependenciesP = static_cast<int64_t>(taskP.Dependencies.size());
     const auto dependenciesQ = static_cast<int64_t>(taskQ.Dependencies.size());

@@ -232,8 +232,10 @@ void TfrmTask::FillDependencyLists() {
         TTask* Task;
     };
     std::vector<Entry> dependentOn, dependencyFor, available;
-    const TTaskGraph graph(Project->Tasks, Clock::Now());
+    const TTaskGraph graph(Project->Tasks, Clock::Now(), TTaskGraph::Scope::DoneStates);
     const int edited = graph.Index().PositionOf(Task);
+    const std::vector<char> dependsOnEdited =
+        edited >= 0 ? graph.Index().DependentsOf(edited) : std::vector<char>(size_t(graph.Index().Count()), 0);
     const std::unordered_set<const TTask*> ownDependencies(Task->Dependencies.begin(), Task->Dependencies.end());
     for (int position = 0; position < graph.Index().Count(); ++position) {
         TTask* other = graph.Index().Task(position);
@@ -244,7 +246,7 @@ void TfrmTask::FillDependencyLists() {
         if (ownDependencies.count(other)) list = &dependentOn;
         else if (std::find(other->Dependencies.begin(), other->Dependencies.end(), Task) != other->Dependencies.end())
             list = &dependencyFor;
-        else if (edited < 0 || !graph.DependsOn(position, edited))
+        else if (!dependsOnEdited[size_t(position)])
             list = &available;
         if (list) list->push_back({WordOrder.Key(caption), caption, other});
     }

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <random>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "TaskGraph.h"
 
 namespace literal {
 
@@ -150,5 +155,124 @@ TEST_F(OrderingDifferentialTest, FiguresAgreeWithTheLiteralRules) {
             ASSERT_EQ(task->AllDependenciesDone(),
                       std::all_of(task->Dependencies.begin(), task->Dependencies.end(), literal::IsDone));
         }
+    }
+}
+
+namespace exact {
+
+// Every task that reaches `target` through dependencies, found by a plain search (terminates on cycles).
+std::vector<char> Reaching(const std::vector<TTask*>& tasks, const TTask* target) {
+    std::vector<char> reaches(tasks.size(), 0);
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        std::vector<const TTask*> pending{tasks[i]};
+        std::set<const TTask*> seen{tasks[i]};
+        while (!pending.empty() && !reaches[i]) {
+            const TTask* t = pending.back();
+            pending.pop_back();
+            for (const TTask* d : t->Dependencies) {
+                if (d == target) reaches[i] = 1;
+                if (seen.insert(d).second) pending.push_back(d);
+            }
+        }
+    }
+    return reaches;
+}
+
+}  // namespace exact
+
+// Larger projects, with every shape the graph treats its own way (lone tasks, forests, tangles, cycles) and
+// negative priorities: figures and order against plain searches over the same tasks.
+TEST_F(OrderingDifferentialTest, AgreesWithPlainSearchesOnTanglesForestsAndCycles) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        TProject project;
+        std::vector<TTask*> created;
+        const int count = 20 + int(random() % 180);
+        for (int k = 0; k < count; ++k) {
+            TTask* task = AddTask(project, std::string(1, char('a' + random() % 3)), int(random() % 15) - (round % 2 ? 5 : 0));
+            task->CreationDate = kToday - double(random() % 60);
+            task->Done = random() % 4 == 0;
+            task->Milestone = random() % 12 == 0;
+            const int shape = int(random() % 4);  // 0 lone, 1 tree, 2 tangle, 3 tangle with a back edge
+            if (!created.empty() && shape > 0) task->Dependencies.push_back(created[random() % created.size()]);
+            if (!created.empty() && shape > 1) task->Dependencies.push_back(created[random() % created.size()]);
+            created.push_back(task);
+        }
+        if (round % 4 == 3)  // a few cycles
+            for (int c = 0; c < 3; ++c) created[random() % created.size()]->Dependencies.push_back(created[random() % created.size()]);
+
+        const TTaskGraph graph(project.Tasks, Clock::Now());
+        for (int k = 0; k < count; ++k) {
+            const auto reaching = exact::Reaching(created, created[size_t(k)]);
+            int64_t dependents = 0, total = graph.EffectivePriority(graph.Index().PositionOf(created[size_t(k)]));
+            for (int i = 0; i < count; ++i)
+                if (i != k && reaching[size_t(i)]) {
+                    ++dependents;
+                    total += created[size_t(i)]->EffectivePriority();
+                }
+            const int position = graph.Index().PositionOf(created[size_t(k)]);
+            ASSERT_EQ(graph.DependentsCount(position), dependents) << "round " << round << " task " << k;
+            ASSERT_EQ(graph.TotalPriority(position), total) << "round " << round << " task " << k;
+            for (int i = 0; i < count; ++i)
+                if (i != k)
+                    ASSERT_EQ(graph.DependsOn(graph.Index().PositionOf(created[size_t(i)]), position), bool(reaching[size_t(i)]))
+                        << "round " << round;
+        }
+
+        // The same quicksort with every key taken from the plain searches.
+        std::vector<TTask*> expected;
+        for (int k = 0; k < count; ++k) expected.push_back(project.Tasks.Object(k));
+        std::map<const TTask*, std::vector<char>> reachingOf;
+        for (TTask* t : created) reachingOf[t] = exact::Reaching(created, t);
+        auto indexOf = [&](const TTask* t) { return size_t(std::find(created.begin(), created.end(), t) - created.begin()); };
+        auto dependsOn = [&](const TTask* p, const TTask* q) { return bool(reachingOf[q][indexOf(p)]); };
+        auto compare = [&](const std::vector<TTask*>& tasks, int i, int j) {
+            if (i == j) return 0;
+            const TTask* p = tasks[size_t(i)];
+            const TTask* q = tasks[size_t(j)];
+            const int pi = graph.Index().PositionOf(p), qi = graph.Index().PositionOf(q);
+            const bool pd = graph.IsDone(pi), qd = graph.IsDone(qi);
+            if (pd != qd) return pd ? 1 : -1;
+            if (pd && p->Milestone != q->Milestone) return int(q->Milestone) - int(p->Milestone);
+            if (dependsOn(p, q)) return 1;
+            if (dependsOn(q, p)) return -1;
+            auto figures = [&](const TTask* t) {
+                int64_t n = 0, total = t->EffectivePriority();
+                for (size_t i2 = 0; i2 < created.size(); ++i2)
+                    if (created[i2] != t && reachingOf[t][i2]) ++n, total += created[i2]->EffectivePriority();
+                return std::pair{total, n};
+            };
+            const auto [tp, np] = figures(p);
+            const auto [tq, nq] = figures(q);
+            if (tq != tp) return tq > tp ? 1 : -1;
+            if (nq != np) return nq > np ? 1 : -1;
+            if (q->Dependencies.size() != p->Dependencies.size()) return q->Dependencies.size() > p->Dependencies.size() ? 1 : -1;
+            return p->Name.compare(q->Name);
+        };
+        std::function<void(int, int)> sort = [&](int l, int r) {
+            int i;
+            do {
+                i = l;
+                int j = r, pivot = (l + r) / 2;
+                do {
+                    while (compare(expected, i, pivot) < 0) ++i;
+                    while (compare(expected, j, pivot) > 0) --j;
+                    if (i <= j) {
+                        std::swap(expected[size_t(i)], expected[size_t(j)]);
+                        if (pivot == i) pivot = j;
+                        else if (pivot == j) pivot = i;
+                        ++i;
+                        --j;
+                    }
+                } while (i <= j);
+                if (l < j) sort(l, j);
+                l = i;
+            } while (i < r);
+        };
+        sort(0, count - 1);
+        project.SortTasks(graph);
+        std::vector<TTask*> actual;
+        for (int k = 0; k < count; ++k) actual.push_back(project.Tasks.Object(k));
+        ASSERT_EQ(actual, expected) << "round " << round;
     }
 }
