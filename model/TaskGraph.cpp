@@ -147,9 +147,10 @@ void TTaskGraph::FindReach() {
         members[static_cast<size_t>(At(ComponentOf, s))].push_back(s);
         if (At(GroupEdgeStart, s + 1) - At(GroupEdgeStart, s) > 1) forest[static_cast<size_t>(At(ComponentOf, s))] = 0;
     }
+    std::vector<int> localOf(static_cast<size_t>(groups), -1);
     for (size_t c = 0; c < members.size(); ++c) {
         if (forest[c]) AddUpForest(members[c]);
-        else CountInBlocks(members[c]);
+        else CountInBlocks(members[c], localOf);
     }
 }
 
@@ -168,10 +169,9 @@ void TTaskGraph::AddUpForest(const std::vector<int>& groups) {
 // component: 64 groups at a time send a bit each down their dependencies, and every group adds up the
 // bits that reach it. The 64 of one pass are taken from one stretch of the order (so the pass starts
 // late) and alike in size and priority (so that few masks weigh the bits).
-void TTaskGraph::CountInBlocks(const std::vector<int>& groups) {
+// `localOf` maps a group to its position in `groups`; it is only read for this component's groups.
+void TTaskGraph::CountInBlocks(const std::vector<int>& groups, std::vector<int>& localOf) {
     const int count = static_cast<int>(groups.size());
-    std::vector<int> localOf;  // group -> position in `groups`, for this component's groups
-    localOf.assign(SccMembers.size(), -1);
     for (int i = 0; i < count; ++i) At(localOf, At(groups, i)) = i;
     std::vector<int> edgeStart(static_cast<size_t>(count) + 1, 0), edges;
     for (int i = 0; i < count; ++i) {
@@ -231,19 +231,11 @@ void TTaskGraph::CountInBlocks(const std::vector<int>& groups) {
     }
 }
 
-bool TTaskGraph::MayDependOn(int p, int q) const {
-    const size_t sp = SccOf(p), sq = SccOf(q);
-    return sp != sq && ComponentOf[sp] == ComponentOf[sq] && Reached[sq] > Reached[sp];
-}
-
-bool TTaskGraph::MayDependOnAgainstTotals(int p, int q) const {
-    return MayDependOn(p, q) && HasNegative[static_cast<size_t>(ComponentOf[SccOf(p)])];
-}
-
 bool TTaskGraph::DependsOn(int p, int q) const {
     const size_t sp = SccOf(p), sq = SccOf(q);
     if (sp == sq) return p != q;
-    if (!MayDependOn(p, q)) return false;
+    // q is depended on by every task that p is, and by p: more tasks reach it.
+    if (ComponentOf[sp] != ComponentOf[sq] || Reached[sq] <= Reached[sp]) return false;
     // Every group on the way from p to q depends on q, so it comes after q in the group order and fewer
     // tasks reach it than reach q.
     std::vector<char> seen(SccMembers.size(), 0);

@@ -24,14 +24,12 @@ public:
     // p depends on q, directly or indirectly; p and q differ. Answered by a search that only enters
     // tasks which can lie between them.
     bool DependsOn(int p, int q) const;
-    // Both depend on each other: they lie on one cycle.
-    bool OnOneCycle(int p, int q) const { return SccOf(p) == SccOf(q) && p != q; }
-    // Whether p may depend on q at all: they are connected, and q is depended on by more tasks than p.
-    // False is certain; true needs DependsOn.
-    bool MayDependOn(int p, int q) const;
-    // Whether p may depend on q although the total priorities say q's is lower: only negative effective
-    // priorities among their dependents allow it.
-    bool MayDependOnAgainstTotals(int p, int q) const;
+    // The group of tasks that all depend on each other (a task alone, or a cycle), and the set of tasks
+    // linked by dependencies that the task belongs to.
+    int Group(int position) const { return Scc[static_cast<size_t>(position)]; }
+    int Component(int position) const { return ComponentOf[SccOf(position)]; }
+    // Only a negative effective priority lets a task's total fall below that of a task depending on it.
+    bool ComponentHasNegative(int position) const { return HasNegative[static_cast<size_t>(Component(position))] != 0; }
 
 private:
     size_t SccOf(int position) const { return static_cast<size_t>(Scc[static_cast<size_t>(position)]); }
@@ -40,7 +38,7 @@ private:
     void LinkGroups();
     void FindReach();
     void AddUpForest(const std::vector<int>& groups);
-    void CountInBlocks(const std::vector<int>& groups);
+    void CountInBlocks(const std::vector<int>& groups, std::vector<int>& localOf);
 
     TDependencyIndex Positions;
     std::vector<int32_t> Effective;

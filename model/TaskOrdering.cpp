@@ -10,29 +10,53 @@ namespace {
 
 int Sign(int64_t difference) { return (difference > 0) - (difference < 0); }
 
-}  // namespace
+// What the order asks of a task, side by side, so that a comparison reads one record per task.
+struct TOrderKey {
+    int64_t Total, Dependents, Dependencies;
+    uint64_t NamePrefix;  // the name's first eight bytes, big-endian, zero-padded: orders like the name
+    const std::string* Name;
+    int Group, Component;
+    bool Done, Negative;
+    uint8_t Milestone;
+};
 
-// p and q are positions in the graph's task list, and differ. Whether one depends on the other is asked
-// only where the totals and dependents counts could disagree with it: a task depended on by another is
-// depended on by more tasks, and has the larger total unless negative priorities take it down.
-int CompareTasks(const TTaskGraph& graph, int p, int q) {
-    const TTask& taskP = *graph.Index().Task(p);
-    const TTask& taskQ = *graph.Index().Task(q);
-    const bool doneP = graph.IsDone(p), doneQ = graph.IsDone(q);
-    if (doneP != doneQ) return doneP ? 1 : -1;
-    if (doneP && taskP.Milestone != taskQ.Milestone) return int(taskQ.Milestone) - int(taskP.Milestone);
-    if (graph.OnOneCycle(p, q)) return 1;
-    if (const int byTotal = Sign(graph.TotalPriority(q) - graph.TotalPriority(p))) {
-        if (byTotal > 0) return graph.MayDependOnAgainstTotals(q, p) && graph.DependsOn(q, p) ? -1 : 1;
-        return graph.MayDependOnAgainstTotals(p, q) && graph.DependsOn(p, q) ? 1 : -1;
+TOrderKey KeyOf(const TTaskGraph& graph, int position) {
+    const TTask& task = *graph.Index().Task(position);
+    uint64_t prefix = 0;
+    for (size_t k = 0; k < 8; ++k)
+        prefix = (prefix << 8) | (k < task.Name.size() ? static_cast<unsigned char>(task.Name[k]) : 0u);
+    return {graph.TotalPriority(position), graph.DependentsCount(position),
+            static_cast<int64_t>(task.Dependencies.size()), prefix, &task.Name, graph.Group(position),
+            graph.Component(position), graph.IsDone(position), graph.ComponentHasNegative(position), task.Milestone};
+}
+
+// Whether a may depend on b although b's total is lower: they are linked, more tasks depend on b, and
+// negative priorities could take b's total down.
+bool MayDependAgainstTotals(const TOrderKey& a, const TOrderKey& b) {
+    return a.Negative && a.Component == b.Component && b.Dependents > a.Dependents;
+}
+
+// The display order of the tasks at graph positions p and q (which differ). Whether one depends on the
+// other is asked only where the totals could disagree with it: a task depended on by another is depended
+// on by more tasks, and has the larger total unless negative priorities take it down.
+int CompareTasks(const TTaskGraph& graph, const std::vector<TOrderKey>& keys, int p, int q) {
+    const TOrderKey& a = keys[static_cast<size_t>(p)];
+    const TOrderKey& b = keys[static_cast<size_t>(q)];
+    if (a.Done != b.Done) return a.Done ? 1 : -1;
+    if (a.Done && a.Milestone != b.Milestone) return int(b.Milestone) - int(a.Milestone);
+    if (a.Group == b.Group) return 1;  // on one cycle: each depends on the other
+    if (const int byTotal = Sign(b.Total - a.Total)) {
+        if (byTotal > 0) return MayDependAgainstTotals(b, a) && graph.DependsOn(q, p) ? -1 : 1;
+        return MayDependAgainstTotals(a, b) && graph.DependsOn(p, q) ? 1 : -1;
     }
     // Equal totals: the one that depends on the other has fewer dependents, so the counts decide alike.
-    if (const int byDependents = Sign(graph.DependentsCount(q) - graph.DependentsCount(p))) return byDependents;
-    const auto dependenciesP = static_cast<int64_t>(taskP.Dependencies.size());
-    const auto dependenciesQ = static_cast<int64_t>(taskQ.Dependencies.size());
-    if (const int byDependencies = Sign(dependenciesQ - dependenciesP)) return byDependencies;
-    return Sign(taskP.Name.compare(taskQ.Name));
+    if (const int byDependents = Sign(b.Dependents - a.Dependents)) return byDependents;
+    if (const int byDependencies = Sign(b.Dependencies - a.Dependencies)) return byDependencies;
+    if (a.NamePrefix != b.NamePrefix) return a.NamePrefix < b.NamePrefix ? -1 : 1;
+    return Sign(a.Name->compare(*b.Name));
 }
+
+}  // namespace
 
 void TProject::SortTasks() {
     if (Tasks.Count() < 2) return;
@@ -41,11 +65,15 @@ void TProject::SortTasks() {
 
 void TProject::SortTasks(const TTaskGraph& graph) {
     if (Tasks.Count() < 2) return;
+    std::vector<TOrderKey> keys;
+    keys.reserve(static_cast<size_t>(Tasks.Count()));
+    for (int position = 0; position < Tasks.Count(); ++position) keys.push_back(KeyOf(graph, position));
     // order[k] is the graph position of the task now standing at k; exchanging entries exchanges these.
     std::vector<int> order(static_cast<size_t>(Tasks.Count()));
     for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
-    auto compare = [&](int i, int j) { return i == j ? 0 : CompareTasks(graph, order[size_t(i)], order[size_t(j)]); };
-
+    auto compare = [&](int i, int j) {
+        return i == j ? 0 : CompareTasks(graph, keys, order[size_t(i)], order[size_t(j)]);
+    };
     // Quicksort over positions; the pivot is followed by position as entries move. The ranges still to
     // sort wait on a stack rather than in recursion, so no project is deep enough to exhaust the call stack;
     // the left range goes first, as recursion would take it.
