@@ -50,10 +50,12 @@ public:
     int32_t NextId();
     void PutMainCategoryFirst();
 
-    TTask* AddTaskFromLine(const std::string& line, std::vector<int32_t>& dependencyIds);
-    // Replaces the bare ids read for each task (by Tasks position) with the tasks they name;
-    // an id that names no task is dropped, and so is one the task already named.
-    void ResolveAllDependencies(const std::vector<std::vector<int32_t>>& dependencyIds);
+    // Appends the task of one line; its dependency ids are appended to `dependencyIds`, still bare.
+    TTask* AddTaskFromLine(std::string_view line, std::vector<int32_t>& dependencyIds);
+    // Replaces the bare ids read for each task with the tasks they name: task k (by Tasks position)
+    // named dependencyIds[starts[k]] up to starts[k + 1]. An id that names no task is dropped, and so is
+    // one the task already named.
+    void ResolveAllDependencies(const std::vector<int32_t>& dependencyIds, const std::vector<size_t>& starts);
     // Reads a project file into this fresh project.
     void LoadFromFile(const std::string& path);
     // The same, with the file's bytes already read.

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One unit of work. Every rule is computed from the current fields, the options and the clock.
 class TTask {
 public:
     TTask();
+    // A task with the defaults and the given creation date; reads no clock.
+    explicit TTask(double creationDate) : CreationDate(creationDate) {}
 
     uint8_t Done = 0;
     std::string Category = "Main";
@@ -19,6 +22,9 @@ public:
     double CreationDate;
     uint8_t IgnoreTimeProgress = 0;
     uint8_t Milestone = 0;
+    // Where the most recent dependency index of the task's list found it. Only a guess: the index
+    // checks it before it trusts it.
+    mutable int PositionHint = -1;
 
     // Done mark (or milestone) set, and every dependency done. A task on a dependency cycle,
     // or depending on one, never counts as done.
@@ -35,11 +41,12 @@ public:
     void SetCategory(const std::string& category);
 
     // Project-file line. Dependency ids are handed back bare; the project resolves them.
-    static std::unique_ptr<TTask> CreateFromLine(const std::string& line, std::vector<int32_t>& dependencyIds);
-    void FromLine(const std::string& line, std::vector<int32_t>& dependencyIds);
-    static void ParseDependencyIds(const std::string& text, std::vector<int32_t>& dependencyIds);
+    static std::unique_ptr<TTask> CreateFromLine(std::string_view line, std::vector<int32_t>& dependencyIds);
+    void FromLine(std::string_view line, std::vector<int32_t>& dependencyIds);
+    static void ParseDependencyIds(std::string_view text, std::vector<int32_t>& dependencyIds);
     std::string ToLine() const;
-    std::string ToLine(bool isDone) const;
+    // Appends the line, with the done state given, and CR LF.
+    void AppendLine(std::string& text, bool isDone) const;
 };
 
 // Whether a name or category reads back the same from one field of a project file: no "|", no line

@@ -7,12 +7,10 @@
 TDependencyIndex::TDependencyIndex(const TTaskList& tasks) {
     const int count = tasks.Count();
     Tasks.reserve(static_cast<size_t>(count));
-    SortedPositions.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         Tasks.push_back(tasks.Object(i));
-        SortedPositions.emplace_back(tasks.Object(i), i);
+        Tasks.back()->PositionHint = i;
     }
-    std::sort(SortedPositions.begin(), SortedPositions.end());
 
     ForwardStart.assign(static_cast<size_t>(count) + 1, 0);
     std::vector<int> dependentCounts(static_cast<size_t>(count) + 1, 0);
@@ -35,8 +33,12 @@ TDependencyIndex::TDependencyIndex(const TTaskList& tasks) {
 }
 
 int TDependencyIndex::PositionOf(const TTask* task) const {
-    const auto it = std::lower_bound(SortedPositions.begin(), SortedPositions.end(), std::make_pair(task, -1));
-    return it != SortedPositions.end() && it->first == task ? it->second : -1;
+    if (!task) return -1;
+    const int hint = task->PositionHint;
+    if (hint >= 0 && hint < Count() && Tasks[static_cast<size_t>(hint)] == task) return hint;
+    // Another index over the same tasks in another order has moved the hint since.
+    const auto it = std::find(Tasks.begin(), Tasks.end(), task);
+    return it == Tasks.end() ? -1 : static_cast<int>(it - Tasks.begin());
 }
 
 std::vector<char> TDependencyIndex::DependentsOf(int position) const {

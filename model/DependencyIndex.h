@@ -8,7 +8,8 @@
 class TTaskList;
 
 // The dependency relation of a task list as positions, in both directions, for walks that visit
-// each task once. Built for one question or one computation and dropped afterwards.
+// each task once. Built for one question or one computation and dropped afterwards. Building it tells
+// every task its position, so that finding a task's position takes no search.
 class TDependencyIndex {
 public:
     explicit TDependencyIndex(const TTaskList& tasks);
@@ -31,6 +32,5 @@ private:
     }
 
     std::vector<TTask*> Tasks;
-    std::vector<std::pair<const TTask*, int>> SortedPositions;
     std::vector<int> Forward, ForwardStart, Backward, BackwardStart;
 };

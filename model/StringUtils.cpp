@@ -1,15 +1,15 @@
 #include "StringUtils.h"
 
-void SplitString(std::string_view text, char separator, std::vector<std::string>& pieces) {
+void SplitString(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
     pieces.clear();
     size_t start = 0;
     while (true) {
         const size_t end = text.find(separator, start);
         if (end == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
+            pieces.push_back(text.substr(start));
             return;
         }
-        pieces.emplace_back(text.substr(start, end - start));
+        pieces.push_back(text.substr(start, end - start));
         start = end + 1;
     }
 }

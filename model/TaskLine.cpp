@@ -6,11 +6,12 @@
 #include "StringUtils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
 
-const std::string& Field(const std::vector<std::string>& fields, size_t index) {
+std::string_view Field(const std::vector<std::string_view>& fields, size_t index) {
     if (index >= fields.size()) throw AppError("List index out of bounds (" + std::to_string(index) + ")");
     return fields[index];
 }
@@ -21,6 +22,13 @@ int64_t WholeDay(double dateTime) {
     return static_cast<int64_t>(std::trunc(std::fmax(-kLimit, std::fmin(kLimit, dateTime))));
 }
 
+template <class Integer>
+void AppendNumber(std::string& text, Integer value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
 }  // namespace
 
 bool FitsInOneField(const std::string& text) { return text.find_first_of(std::string_view("|\r\n\0", 4)) == std::string::npos; }
@@ -29,49 +37,63 @@ bool HoldsControlCharacter(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-std::unique_ptr<TTask> TTask::CreateFromLine(const std::string& line, std::vector<int32_t>& dependencyIds) {
-    auto task = std::make_unique<TTask>();
+std::unique_ptr<TTask> TTask::CreateFromLine(std::string_view line, std::vector<int32_t>& dependencyIds) {
+    auto task = std::make_unique<TTask>(0.0);  // the line gives the creation date
     task->FromLine(line, dependencyIds);
     return task;
 }
 
-void TTask::FromLine(const std::string& line, std::vector<int32_t>& dependencyIds) {
-    std::vector<std::string> fields;
+void TTask::FromLine(std::string_view line, std::vector<int32_t>& dependencyIds) {
+    thread_local std::vector<std::string_view> fields;
     SplitString(line, '|', fields);
     Id = StrToInt(Field(fields, 0));
     Name = Field(fields, 1);
     Priority = StrToInt(Field(fields, 2));
     CreationDate = StrToInt(Field(fields, 4));
     Done = static_cast<uint8_t>(StrToInt(Field(fields, 5)) & 0xFF);
-    SetCategory(Field(fields, 6));
+    SetCategory(std::string(Field(fields, 6)));
     Milestone = static_cast<uint8_t>(StrToInt(Field(fields, 7)) & 0xFF);
     IgnoreTimeProgress = static_cast<uint8_t>(StrToInt(Field(fields, 8)) & 0xFF);
     ParseDependencyIds(Field(fields, 3), dependencyIds);
 }
 
-void TTask::ParseDependencyIds(const std::string& text, std::vector<int32_t>& dependencyIds) {
+void TTask::ParseDependencyIds(std::string_view text, std::vector<int32_t>& dependencyIds) {
     if (text.empty()) return;
-    std::vector<std::string> pieces;
-    SplitString(text, ',', pieces);
-    for (const auto& piece : pieces) {
-        const auto id = TryStrToInt(piece);
+    while (true) {
+        const size_t comma = text.find(',');
+        const auto id = TryStrToInt(text.substr(0, comma));
         if (!id) throw AppError("Invalid dependency ID!");
         dependencyIds.push_back(*id);
+        if (comma == std::string_view::npos) return;
+        text.remove_prefix(comma + 1);
     }
 }
 
-std::string TTask::ToLine() const { return ToLine(IsDone()); }
-
-std::string TTask::ToLine(bool isDone) const {
-    std::string dependencyIds;
-    for (const TTask* dependency : Dependencies) {
-        if (!dependencyIds.empty()) dependencyIds += ',';
-        dependencyIds += std::to_string(dependency->Id);
-    }
+std::string TTask::ToLine() const {
     std::string line;
-    line.reserve(Name.size() + Category.size() + dependencyIds.size() + 48);
-    line += std::to_string(Id) + '|' + Name + '|' + std::to_string(Priority) + '|' + dependencyIds + '|' +
-            std::to_string(WholeDay(CreationDate)) + '|' + (isDone ? "1" : "0") + '|' + Category + '|' +
-            std::to_string(Milestone) + '|' + std::to_string(IgnoreTimeProgress);
+    AppendLine(line, IsDone());
+    line.resize(line.size() - 2);
     return line;
+}
+
+void TTask::AppendLine(std::string& text, bool isDone) const {
+    AppendNumber(text, Id);
+    text += '|';
+    text += Name;
+    text += '|';
+    AppendNumber(text, Priority);
+    text += '|';
+    for (size_t i = 0; i < Dependencies.size(); ++i) {
+        if (i > 0) text += ',';
+        AppendNumber(text, Dependencies[i]->Id);
+    }
+    text += '|';
+    AppendNumber(text, WholeDay(CreationDate));
+    text += isDone ? "|1|" : "|0|";
+    text += Category;
+    text += '|';
+    AppendNumber(text, int(Milestone));
+    text += '|';
+    AppendNumber(text, int(IgnoreTimeProgress));
+    text += "\r\n";
 }

@@ -39,7 +39,7 @@ std::optional<int32_t> TryStrToInt(std::string_view text) {
     return static_cast<int32_t>(negative ? 0u - pattern : pattern);
 }
 
-int32_t StrToInt(const std::string& text) {
+int32_t StrToInt(std::string_view text) {
     if (const auto value = TryStrToInt(text)) return *value;
-    throw AppError("'" + text + "' is not a valid integer value");
+    throw AppError("'" + std::string(text) + "' is not a valid integer value");
 }

@@ -10,4 +10,4 @@
 std::optional<int32_t> TryStrToInt(std::string_view text);
 
 // As TryStrToInt; fails with "'<text>' is not a valid integer value".
-int32_t StrToInt(const std::string& text);
+int32_t StrToInt(std::string_view text);

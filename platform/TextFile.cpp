@@ -10,7 +10,6 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,34 +101,58 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
 namespace TextFile {
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    auto failure = [&](int error) {
+        return AppError("Cannot open file \"" + FullPath(path) + "\". " + SystemReason(error));
+    };
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw failure(errno);
     struct stat info {};
-    const bool isFolder = stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    if (!in || isFolder) {
-        const int error = isFolder ? EISDIR : errno;
-        throw AppError("Cannot open file \"" + FullPath(path) + "\". " + SystemReason(error ? error : ENOENT));
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        close(fd);
+        throw failure(error);
     }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw AppError("Cannot open file \"" + FullPath(path) + "\". " + SystemReason(EIO));
+    std::string content;
+    size_t filled = 0;
+    content.resize(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) + 1 : 65536);
+    while (true) {
+        if (filled == content.size()) content.resize(content.size() * 2);
+        const ssize_t got = read(fd, content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            close(fd);
+            throw failure(error);
+        }
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    close(fd);
+    content.resize(filled);
     return content;
 }
 
-std::vector<std::string> SplitLines(std::string_view text, Nul nul) {
-    const auto end = text.find('\0');
-    if (nul == Nul::EndsText && end != std::string_view::npos) text = text.substr(0, end);
-    std::vector<std::string> lines;
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+void ForEachLine(std::string_view text, Nul nul, const std::function<void(std::string_view)>& line) {
+    if (nul == Nul::EndsText) text = UpToNul(text);
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(pos));
-            break;
+            line(text.substr(pos));
+            return;
         }
-        lines.emplace_back(text.substr(pos, end - pos));
+        line(text.substr(pos, end - pos));
         pos = end;
         if (pos < text.size() && text[pos] == '\r') ++pos;
         if (pos < text.size() && text[pos] == '\n') ++pos;
     }
+}
+
+std::vector<std::string> SplitLines(std::string_view text, Nul nul) {
+    std::vector<std::string> lines;
+    ForEachLine(text, nul, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

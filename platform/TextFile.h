@@ -15,6 +15,10 @@ enum class Nul { EndsText, IsText };
 // Cuts text into lines: a line ends at CR LF, a lone CR or a lone LF; text after the last line end
 // is a line of its own; a final line end adds no empty line. A NUL byte normally ends the text.
 std::vector<std::string> SplitLines(std::string_view text, Nul nul = Nul::EndsText);
+// The same lines, handed over one by one as views into the text.
+void ForEachLine(std::string_view text, Nul nul, const std::function<void(std::string_view)>& line);
+// The text up to its first NUL byte.
+std::string_view UpToNul(std::string_view text);
 
 // Each line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"1e3", std::nullopt}));
 
 TEST(SplitString, KeepsEmptyPiecesAndGivesOnePieceForEmptyText) {
-    std::vector<std::string> pieces{"left over"};
+    std::vector<std::string_view> pieces{"left over"};
     SplitString("", '|', pieces);
-    EXPECT_EQ(pieces, std::vector<std::string>{""});
+    EXPECT_EQ(pieces, std::vector<std::string_view>{""});
     SplitString("a||b|", '|', pieces);
-    EXPECT_EQ(pieces, (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(pieces, (std::vector<std::string_view>{"a", "", "b", ""}));
     SplitString("1,2", ',', pieces);
-    EXPECT_EQ(pieces, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(pieces, (std::vector<std::string_view>{"1", "2"}));
 }
