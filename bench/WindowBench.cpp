@@ -6,10 +6,11 @@
 #include "FormTask.h"
 #include "PeakMemory.h"
 #include "ProjectGenerator.h"
+#include "ShapedProject.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
+#include "TaskChoiceList.h"
 #include <QTabBar>
 #include <QToolTip>
 #include <QTreeView>
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -127,7 +129,7 @@ static void BM_EditorOkWithDependencyChange(benchmark::State& state) {
     fixture.dialogs.Script = [&](QDialog&) {
         ++edits;
         TfrmTask& editor = fixture.editor;
-        editor.listAvailableTasks->setCurrentRow(editor.listAvailableTasks->count() / 2);
+        editor.listAvailableTasks->SelectRow(editor.listAvailableTasks->count() / 2);
         if (editor.actAddDependentTask->isEnabled()) editor.actAddDependentTask->trigger();
         else editor.actAddDependencyForTask->trigger();
         editor.accept();
@@ -161,11 +163,94 @@ static void BM_TooltipOfTheMostDependedOnRow(benchmark::State& state) {
 }
 BENCHMARK(BM_TooltipOfTheMostDependedOnRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The window at 100,000 tasks of each shape: open to list shown, a tab switch, the refresh after Mark as
+// done, the editor opening. One window per shape, opened in the first case.
+struct LargeWindow {
+    explicit LargeWindow(Shape shape) {
+        path = (std::filesystem::temp_directory_path() / ("veltrom-window-" + std::string(ShapeName(shape)) + ".vtm")).string();
+        ShapedProject(shape, 100000)->SaveToFile(path);
+        window = std::make_unique<TfrmMain>(std::vector<std::string>{});
+        window->UseEditors(&Shared().editor, &Shared().options);
+        window->resize(900, 700);
+        window->show();
+    }
+    void Paint() {
+        window->lvProject->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    std::string path;
+    std::unique_ptr<TfrmMain> window;
+};
+
+std::map<int, std::unique_ptr<LargeWindow>> largeWindows;
+
+LargeWindow& LargeWindowOf(int shape) {
+    auto& window = largeWindows[shape];
+    if (!window) window = std::make_unique<LargeWindow>(static_cast<Shape>(shape));
+    return *window;
+}
+
+static void BM_Large_OpenAndShow(benchmark::State& state) {
+    auto& large = LargeWindowOf(int(state.range(0)));
+    for (auto _ : state) {
+        large.window->OpenProject(large.path);
+        large.Paint();
+    }
+    state.SetLabel(ShapeName(static_cast<Shape>(state.range(0))));
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Large_OpenAndShow)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_Large_SwitchTab(benchmark::State& state) {
+    auto& large = LargeWindowOf(int(state.range(0)));
+    if (large.window->CurrentProject().Tasks.Count() == 0) large.window->OpenProject(large.path);
+    int tab = 0;
+    for (auto _ : state) {
+        tab = (tab + 1) % large.window->tabCategory->count();
+        large.window->tabCategory->setCurrentIndex(tab);
+        large.Paint();
+    }
+    state.SetLabel(ShapeName(static_cast<Shape>(state.range(0))));
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Large_SwitchTab)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Mark as done and Mark as undone in turn on the first row that allows it: each rebuilds the list.
+static void BM_Large_MarkDoneRefresh(benchmark::State& state) {
+    auto& large = LargeWindowOf(int(state.range(0)));
+    if (large.window->CurrentProject().Tasks.Count() == 0) large.window->OpenProject(large.path);
+    QTreeView* list = large.window->lvProject;
+    for (auto _ : state) {
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            list->selectionModel()->select(list->model()->index(row, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            large.window->UpdateActions();
+            if (large.window->actTaskDone->isEnabled()) break;
+        }
+        large.window->actTaskDone->trigger();
+        large.Paint();
+    }
+    state.SetLabel(ShapeName(static_cast<Shape>(state.range(0))));
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Large_MarkDoneRefresh)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_Large_EditorOpens(benchmark::State& state) {
+    auto& large = LargeWindowOf(int(state.range(0)));
+    if (large.window->CurrentProject().Tasks.Count() == 0) large.window->OpenProject(large.path);
+    TTask* task = large.window->CurrentProject().Tasks.Object(50000);
+    for (auto _ : state) Shared().editor.Edit(large.window->CurrentProject(), *task);
+    state.SetLabel(ShapeName(static_cast<Shape>(state.range(0))));
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Large_EditorOpens)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    largeWindows.clear();
     shared.reset();
     return 0;
 }

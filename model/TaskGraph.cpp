@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -183,8 +184,6 @@ void TTaskGraph::CountInBlocks(const std::vector<int>& groups, std::vector<int>&
     for (int i = 0; i < count; ++i) {
         At(size, i) = At(Reached, At(groups, i));
         At(weight, i) = At(Total, At(groups, i));
-        At(Reached, At(groups, i)) = 0;
-        At(Total, At(groups, i)) = 0;
     }
 
     const int stretch = std::max(4096, count / 16);
@@ -195,40 +194,55 @@ void TTaskGraph::CountInBlocks(const std::vector<int>& groups, std::vector<int>&
                std::make_tuple(b / stretch, At(weight, b), At(size, b), b);
     });
 
-    struct Kind {
-        uint64_t Mask;
-        int64_t Size, Weight;
-    };
-    std::vector<uint64_t> mask(static_cast<size_t>(count), 0);
-    std::vector<Kind> kinds;
-    for (int first = 0; first < count; first += 64) {
-        const int last = std::min(count, first + 64);
-        int start = count;
-        kinds.clear();
-        for (int k = first; k < last; ++k) {
-            const int source = At(sources, k);
-            const uint64_t bit = uint64_t{1} << (k - first);
-            At(mask, source) |= bit;
-            start = std::min(start, source);
-            if (kinds.empty() || kinds.back().Size != At(size, source) || kinds.back().Weight != At(weight, source))
-                kinds.push_back({0, At(size, source), At(weight, source)});
-            kinds.back().Mask |= bit;
-        }
-        for (int i = start; i < count; ++i) {
-            const uint64_t bits = At(mask, i);
-            if (bits == 0) continue;
-            At(mask, i) = 0;
-            int64_t reached = 0, total = 0;
-            for (const Kind& kind : kinds) {
-                const int64_t n = std::popcount(bits & kind.Mask);
-                reached += n * kind.Size;
-                total += n * kind.Weight;
+    // Each pass adds into the counts of its own thread; a large component is shared by two threads.
+    auto passes = [&](int firstPass, int step, std::vector<int64_t>& reached, std::vector<int64_t>& total) {
+        struct Kind {
+            uint64_t Mask;
+            int64_t Size, Weight;
+        };
+        std::vector<uint64_t> mask(static_cast<size_t>(count), 0);
+        std::vector<Kind> kinds;
+        for (int first = firstPass * 64; first < count; first += step * 64) {
+            const int last = std::min(count, first + 64);
+            int start = count;
+            kinds.clear();
+            for (int k = first; k < last; ++k) {
+                const int source = At(sources, k);
+                const uint64_t bit = uint64_t{1} << (k - first);
+                At(mask, source) |= bit;
+                start = std::min(start, source);
+                if (kinds.empty() || kinds.back().Size != At(size, source) || kinds.back().Weight != At(weight, source))
+                    kinds.push_back({0, At(size, source), At(weight, source)});
+                kinds.back().Mask |= bit;
             }
-            At(Reached, At(groups, i)) += reached;
-            At(Total, At(groups, i)) += total;
-            for (int e = At(edgeStart, i); e < At(edgeStart, i + 1); ++e) At(mask, At(edges, e)) |= bits;
+            for (int i = start; i < count; ++i) {
+                const uint64_t bits = At(mask, i);
+                if (bits == 0) continue;
+                At(mask, i) = 0;
+                for (const Kind& kind : kinds) {
+                    const int64_t n = std::popcount(bits & kind.Mask);
+                    At(reached, i) += n * kind.Size;
+                    At(total, i) += n * kind.Weight;
+                }
+                for (int e = At(edgeStart, i); e < At(edgeStart, i + 1); ++e) At(mask, At(edges, e)) |= bits;
+            }
         }
+    };
+    std::vector<int64_t> reached(static_cast<size_t>(count), 0), total(static_cast<size_t>(count), 0);
+    if (count < 20000) {
+        passes(0, 1, reached, total);
+    } else {
+        std::vector<int64_t> reachedToo(static_cast<size_t>(count), 0), totalToo(static_cast<size_t>(count), 0);
+        std::thread second([&] { passes(1, 2, reachedToo, totalToo); });
+        passes(0, 2, reached, total);
+        second.join();
+        for (int i = 0; i < count; ++i) At(reached, i) += At(reachedToo, i), At(total, i) += At(totalToo, i);
     }
+    for (int i = 0; i < count; ++i) {
+        At(Reached, At(groups, i)) = At(reached, i);
+        At(Total, At(groups, i)) = At(total, i);
+    }
+    for (int s : groups) At(localOf, s) = -1;
 }
 
 bool TTaskGraph::DependsOn(int p, int q) const {

@@ -28,6 +28,7 @@ class TCategoryMatch {
 public:
     TCategoryMatch(std::string category, TTextEncoding encoding) : Category(std::move(category)), Encoding(encoding) {}
     bool operator()(const std::string& category) {
+        if (category == Category) return true;
         const auto [it, isNew] = Known.try_emplace(category, false);
         if (isNew) it->second = TextCompare::SameText(category, Category, Encoding);
         return it->second;

@@ -7,6 +7,7 @@
 #include "ErrorDisplay.h"
 #include "IntegerText.h"
 #include "QtText.h"
+#include "TaskChoiceList.h"
 #include "TaskGraph.h"
 #include "Clock.h"
 
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -38,12 +40,9 @@ namespace {
 constexpr double kPickerTimeOfDay = (21 * 3600 + 50 * 60 + 1) / 86400.0;
 const QDate kDayZero(1899, 12, 30);
 
-TTask* TaskOf(const QListWidgetItem* item) { return reinterpret_cast<TTask*>(item->data(Qt::UserRole).value<quintptr>()); }
-
-QListWidget* MakeList(QWidget* parent, const char* name) {
-    auto* list = new QListWidget(parent);
+TTaskChoiceList* MakeList(QWidget* parent, const char* name) {
+    auto* list = new TTaskChoiceList(parent);
     list->setObjectName(QString::fromUtf8(name));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumSize(195, 216);
     return list;
 }
@@ -116,8 +115,8 @@ void TfrmTask::CreateControls() {
     listDependencyFor = MakeList(relations, "listDependencyFor");
     listAvailableTasks = MakeList(relations, "listAvailableTasks");
     listDependentOn = MakeList(relations, "listDependentOn");
-    auto makeMove = [&](const char* name, const char* buttonName, const char* caption, QListWidget* source,
-                        QListWidget* destination, QToolButton*& button) {
+    auto makeMove = [&](const char* name, const char* buttonName, const char* caption, TTaskChoiceList* source,
+                        TTaskChoiceList* destination, QToolButton*& button) {
         auto* action = new QAction(QString::fromUtf8(caption), this);
         action->setObjectName(QString::fromUtf8(name));
         connect(action, &QAction::triggered, this, [=, this] { RunMove(action, source, destination); });
@@ -178,8 +177,8 @@ void TfrmTask::CreateControls() {
     edPriority->installEventFilter(this);
     connect(dateCreation, &QDateEdit::dateChanged, this, [this] { Guarded([this] { dateCreationChange(); }); });
     connect(chkMilestone, &QCheckBox::toggled, this, [this](bool checked) { chkIgnoreTimeProgress->setEnabled(!checked); });
-    for (QListWidget* list : {listDependencyFor, listAvailableTasks, listDependentOn})
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { UpdateMoveActions(); }); });
+    for (TTaskChoiceList* list : {listDependencyFor, listAvailableTasks, listDependentOn})
+        connect(list, &TTaskChoiceList::SelectionChanged, this, [this] { Guarded([this] { UpdateMoveActions(); }); });
 }
 
 int TfrmTask::Edit(TProject& project, TTask& task) {
@@ -227,7 +226,7 @@ void TfrmTask::FormShow() {
 
 void TfrmTask::FillDependencyLists() {
     struct Entry {
-        QCollatorSortKey Key;
+        std::optional<QCollatorSortKey> Key;
         QString Caption;
         TTask* Task;
     };
@@ -248,57 +247,51 @@ void TfrmTask::FillDependencyLists() {
             list = &dependencyFor;
         else if (!dependsOnEdited[size_t(position)])
             list = &available;
-        if (list) list->push_back({WordOrder.Key(caption), caption, other});
+        if (list) list->push_back({{}, caption, other});
     }
     for (auto [entries, widget] : {std::pair{&dependentOn, listDependentOn}, std::pair{&dependencyFor, listDependencyFor},
                                    std::pair{&available, listAvailableTasks}}) {
+        // The collation keys of a long list are made on two threads, each with a collator of its own.
+        const size_t half = entries->size() / 2;
+        auto makeKeys = [entries](size_t from, size_t to, const TWordOrder& order) {
+            for (size_t k = from; k < to; ++k) (*entries)[k].Key = order.Key((*entries)[k].Caption);
+        };
+        if (half < 5000) {
+            makeKeys(0, entries->size(), WordOrder);
+        } else {
+            std::thread second([&] { makeKeys(half, entries->size(), TWordOrder()); });
+            makeKeys(0, half, WordOrder);
+            second.join();
+        }
         std::sort(entries->begin(), entries->end(), [](const Entry& a, const Entry& b) {
-            const int byWords = a.Key.compare(b.Key);
+            const int byWords = a.Key->compare(*b.Key);
             return byWords != 0 ? byWords < 0 : QString::compare(a.Caption, b.Caption, Qt::CaseSensitive) < 0;
         });
-        widget->setUpdatesEnabled(false);
-        widget->clear();
-        for (const Entry& entry : *entries) {
-            auto* item = new QListWidgetItem(entry.Caption, widget);
-            item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry.Task)));
-            item->setToolTip(entry.Caption);
-        }
-        widget->setUpdatesEnabled(true);
+        std::vector<TTaskChoiceList::Item> items;
+        items.reserve(entries->size());
+        for (Entry& entry : *entries) items.push_back({std::move(entry.Caption), entry.Task});
+        widget->SetItems(std::move(items));
     }
-    for (QListWidget* list : {listAvailableTasks, listDependentOn, listDependencyFor}) {
-        list->clearSelection();
-        list->setCurrentItem(nullptr);
-    }
+    for (TTaskChoiceList* list : {listAvailableTasks, listDependentOn, listDependencyFor}) list->ClearSelection();
     UpdateMoveActions();
 }
 
 void TfrmTask::ShowEffectivePriority() { edEffective->setText(QString::number(Task->EffectivePriority())); }
 
-void TfrmTask::AddListItem(QListWidget* list, const QString& caption, TTask* task) {
-    int row = 0, end = list->count();
-    while (row < end) {  // the first item that sorts after the caption
-        const int middle = (row + end) / 2;
-        if (WordOrder.Compare(list->item(middle)->text(), caption) <= 0) row = middle + 1;
-        else end = middle;
-    }
-    auto* item = new QListWidgetItem(caption);
-    item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(task)));
-    item->setToolTip(caption);
-    list->insertItem(row, item);
-    list->setCurrentItem(item);
+void TfrmTask::AddListItem(TTaskChoiceList* list, const QString& caption, TTask* task) {
+    list->InsertSelected({caption, task}, [this](const QString& a, const QString& b) { return WordOrder.Compare(a, b); });
 }
 
-void TfrmTask::MoveSelectedItem(QListWidget* source, QListWidget* destination) {
-    QListWidgetItem* selected = source->selectedItems().value(0);
-    if (!selected) return;
-    AddListItem(destination, selected->text(), TaskOf(selected));
-    delete source->takeItem(source->row(selected));
-    source->clearSelection();
-    source->setCurrentItem(nullptr);
+void TfrmTask::MoveSelectedItem(TTaskChoiceList* source, TTaskChoiceList* destination) {
+    const int selected = source->SelectedRow();
+    if (selected < 0) return;
+    const TTaskChoiceList::Item item = source->TakeRow(selected);
+    AddListItem(destination, item.Caption, item.Task);
+    source->ClearSelection();
     destination->setFocus();
 }
 
-void TfrmTask::RunMove(QAction* action, QListWidget* source, QListWidget* destination) {
+void TfrmTask::RunMove(QAction* action, TTaskChoiceList* source, TTaskChoiceList* destination) {
     Guarded([&] {
         UpdateMoveActions();
         if (action->isEnabled()) MoveSelectedItem(source, destination);
@@ -306,16 +299,12 @@ void TfrmTask::RunMove(QAction* action, QListWidget* source, QListWidget* destin
     });
 }
 
-TTask* TfrmTask::SelectedTask(const QListWidget* list) const {
-    const auto selected = list->selectedItems();
-    return selected.isEmpty() ? nullptr : TaskOf(selected.first());
+TTask* TfrmTask::SelectedTask(const TTaskChoiceList* list) const {
+    const int selected = list->SelectedRow();
+    return selected < 0 ? nullptr : list->TaskAt(selected);
 }
 
-std::vector<TTask*> TfrmTask::CollectItemTasks(const QListWidget* list) const {
-    std::vector<TTask*> tasks;
-    for (int row = 0; row < list->count(); ++row) tasks.push_back(TaskOf(list->item(row)));
-    return tasks;
-}
+std::vector<TTask*> TfrmTask::CollectItemTasks(const TTaskChoiceList* list) const { return list->Tasks(); }
 
 void TfrmTask::UpdateMoveActions() {
     if (!Project || !Task) return;

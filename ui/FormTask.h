@@ -13,10 +13,10 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QToolButton;
 class TProject;
 class TTask;
+class TTaskChoiceList;
 
 // The modal task editor: a task's fields and both directions of its direct dependencies. Priority and
 // creation date reach the task as soon as they are changed (Cancel takes them back); everything else is
@@ -38,7 +38,7 @@ public:
     QCheckBox *chkMilestone, *chkIgnoreTimeProgress;
     QDateEdit* dateCreation;
     QComboBox* comboCategory;
-    QListWidget *listDependencyFor, *listAvailableTasks, *listDependentOn;
+    TTaskChoiceList *listDependencyFor, *listAvailableTasks, *listDependentOn;
     QAction *actAddDependentTask, *actRemoveDependentTask, *actAddDependencyForTask, *actRemoveDependencyForTask;
     QToolButton *btnAddDependencyFor, *btnRemoveDependencyFor, *btnRemoveDependentTask, *btnAddDependentTask;
     QPushButton *btnOK, *btnCancel;
@@ -60,11 +60,11 @@ private:
     void FormShow();
     void FillDependencyLists();
     void ShowEffectivePriority();
-    void AddListItem(QListWidget* list, const QString& caption, TTask* task);
-    void MoveSelectedItem(QListWidget* source, QListWidget* destination);
-    void RunMove(QAction* action, QListWidget* source, QListWidget* destination);
-    std::vector<TTask*> CollectItemTasks(const QListWidget* list) const;
-    TTask* SelectedTask(const QListWidget* list) const;
+    void AddListItem(TTaskChoiceList* list, const QString& caption, TTask* task);
+    void MoveSelectedItem(TTaskChoiceList* source, TTaskChoiceList* destination);
+    void RunMove(QAction* action, TTaskChoiceList* source, TTaskChoiceList* destination);
+    std::vector<TTask*> CollectItemTasks(const TTaskChoiceList* list) const;
+    TTask* SelectedTask(const TTaskChoiceList* list) const;
     void edPriorityExit();
     void dateCreationChange();
     std::string Entered(const QString& text, const std::string& shown) const;

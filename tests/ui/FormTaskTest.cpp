@@ -104,8 +104,8 @@ TEST_F(FormTaskTest, MovesSelectTheMovedItemAndFollowTheEnablingRules) {
         EXPECT_TRUE(d.actRemoveDependencyForTask->isEnabled());
         d.actRemoveDependencyForTask->trigger();
         EXPECT_EQ(Items(d.listAvailableTasks), (std::vector<std::string>{":Gamma", ":Launch", "Work:Report"}));
-        EXPECT_EQ(d.listAvailableTasks->selectedItems().value(0)->text().toStdString(), ":Gamma");
-        EXPECT_TRUE(d.listDependencyFor->selectedItems().isEmpty());
+        EXPECT_EQ(Selected(d.listAvailableTasks), ":Gamma");
+        EXPECT_EQ(Selected(d.listDependencyFor), "");
         EXPECT_FALSE(d.actAddDependentTask->isEnabled()) << "Gamma still depends on Beta until OK";
         EXPECT_TRUE(d.actAddDependencyForTask->isEnabled());
         d.actAddDependentTask->trigger();  // disabled: does nothing
