@@ -1,6 +1,7 @@
 // The main window's responses on a project of 10,000 tasks, drawn on the offscreen platform.
 #include "AppFolder.h"
 #include "Dialogs.h"
+#include "ErrorDisplay.h"
 #include "FormMain.h"
 #include "FormOptions.h"
 #include "FormTask.h"
@@ -11,13 +12,14 @@
 #include <QAction>
 #include <QApplication>
 #include "TaskChoiceList.h"
-#include <QTabBar>
+#include "CategoryTabs.h"
 #include <QToolTip>
 #include <QTreeView>
 #include "TaskListView.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -25,8 +27,14 @@ namespace {
 // Plays the user in the editor: whatever the current script does, then the dialog's result.
 struct BenchDialogs : TDialogs {
     std::function<int(QDialog&)> Script = [](QDialog&) { return int(QDialog::Rejected); };
-    void ShowError(const std::string& message) override { throw std::runtime_error(message); }
-    void ShowInfo(const std::string&) override {}
+    std::function<void(const std::string&)> Shown;  // what the error and information boxes would show
+    void ShowError(const std::string& message) override {
+        if (!Shown) throw std::runtime_error(message);
+        Shown(message);
+    }
+    void ShowInfo(const std::string& message) override {
+        if (Shown) Shown(message);
+    }
     Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
     bool AskYesNo(const std::string&) override { return false; }
     std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
@@ -244,6 +252,40 @@ static void BM_Large_EditorOpens(benchmark::State& state) {
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_Large_EditorOpens)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A project whose 20,000 tasks each have a category of their own: a tab each.
+static void BM_OpenTwentyThousandCategories(benchmark::State& state) {
+    auto& fixture = Shared();
+    const std::string path = (fixture.folder / "categories.vtm").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < int(state.range(0)); ++i) out << i << "|task|1||46000|0|Category " << i << "|0|0\r\n";
+    }
+    for (auto _ : state) {
+        fixture.window->OpenProject(path);
+        fixture.Paint();
+    }
+    state.counters["tabs"] = fixture.window->tabCategory->count();
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_OpenTwentyThousandCategories)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A file of one 20 MB line without a field separator: the failure is reported, its message short.
+static void BM_OpenOneHugeLine(benchmark::State& state) {
+    auto& fixture = Shared();
+    const std::string path = (fixture.folder / "one-line.vtm").string();
+    std::ofstream(path, std::ios::binary) << std::string(20 << 20, 'x');
+    size_t longest = 0;
+    fixture.dialogs.Shown = [&](const std::string& message) { longest = std::max(longest, message.size()); };
+    for (auto _ : state) {
+        Guarded([&] { fixture.window->OpenProject(path); });
+        fixture.Paint();
+    }
+    fixture.dialogs.Shown = nullptr;
+    state.counters["longest_message"] = double(longest);
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_OpenOneHugeLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,6 +2,7 @@
 #include "ClassProject.h"
 
 #include "Errors.h"
+#include "MessageText.h"
 #include "TextFile.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void TProject::RenumberRepeatedIds() {
 namespace {
 // A name or category as a message can show it: control characters (a NUL would end the message) as "?".
 std::string Readable(const std::string& text, TTextEncoding encoding) {
-    std::string shown = ToUtf8(text, encoding);
+    std::string shown = ShortenedForMessage(ToUtf8(text, encoding));
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20) c = '?';
     return shown;

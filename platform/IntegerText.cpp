@@ -1,6 +1,7 @@
 #include "IntegerText.h"
 
 #include "Errors.h"
+#include "MessageText.h"
 
 namespace {
 int DigitValue(char c, int base) {
@@ -41,5 +42,5 @@ std::optional<int32_t> TryStrToInt(std::string_view text) {
 
 int32_t StrToInt(std::string_view text) {
     if (const auto value = TryStrToInt(text)) return *value;
-    throw AppError("'" + std::string(text) + "' is not a valid integer value");
+    throw AppError("'" + ShortenedForMessage(text) + "' is not a valid integer value");
 }

@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "AppFolder.h"
+#include "CategoryTabs.h"
 #include "Dialogs.h"
 #include "ErrorDisplay.h"
 #include "FirstCellDelegate.h"
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -109,13 +109,10 @@ void TfrmMain::CreateWorkArea() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    tabCategory = new QTabBar(area);
+    tabCategory = new TCategoryTabs(area);
     tabCategory->setObjectName(QStringLiteral("tabCategory"));
-    tabCategory->setDocumentMode(true);
-    tabCategory->setExpanding(false);
-    tabCategory->setFocusPolicy(Qt::NoFocus);
     AppendTab("Main", TTextEncoding::Utf8);
-    connect(tabCategory, &QTabBar::currentChanged, this, [this] { Guarded([this] { tabCategoryChange(); }); });
+    connect(tabCategory, &TCategoryTabs::currentChanged, this, [this] { Guarded([this] { tabCategoryChange(); }); });
     layout->addWidget(tabCategory);
 
     lvProject = new TTaskListView(area);

@@ -13,8 +13,8 @@
 
 class QAction;
 class QMenu;
-class QTabBar;
 class TTaskGraph;
+class TCategoryTabs;
 class TStatusLine;
 class TTaskListView;
 class TTaskListModel;
@@ -41,7 +41,7 @@ public:
     QAction *actProjectOpen, *actProjectSave, *actProjectSaveAs, *actProjectClose, *actProjectMRU,
         *actProjectExit, *actTaskAdd, *actTaskRemove, *actTaskEdit, *actTaskDone, *actTaskUndone,
         *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab;
-    QTabBar* tabCategory;
+    TCategoryTabs* tabCategory;
     TTaskListView* lvProject;
     TStatusLine* StatusBar1;
 

@@ -14,7 +14,8 @@
 #include "TextCompare.h"
 
 #include <QHeaderView>
-#include <QTabBar>
+#include "BusyWork.h"
+#include "CategoryTabs.h"
 #include <QTreeView>
 
 #include <array>
@@ -91,16 +92,18 @@ void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
     {
         const SuspendedDrawing suspended(lvProject);
         Rows->SetRows({});
-        graph.emplace(Project->Tasks, Clock::Now());  // serves the sort and the rows alike
-        Project->SortTasks(*graph);
-        TCategoryMatch matches(category, Project->Encoding());
         std::vector<TTaskRow> rows;
-        for (int order = 0; order < Project->Tasks.Count(); ++order) {
-            const TTask* task = Project->Tasks.Object(order);
-            if (!matches(task->Category)) continue;
-            if (task == taskToSelect) selectedRow = static_cast<int>(rows.size());
-            rows.push_back(MakeTaskRow(*graph, graph->Index().PositionOf(task)));
-        }
+        RunBusyIfLarge(this, size_t(Project->Tasks.Count()), kBusyTasks, QStringLiteral("Putting the tasks in order..."), [&] {
+            graph.emplace(Project->Tasks, Clock::Now());  // serves the sort and the rows alike
+            Project->SortTasks(*graph);
+            TCategoryMatch matches(category, Project->Encoding());
+            for (int order = 0; order < Project->Tasks.Count(); ++order) {
+                const TTask* task = Project->Tasks.Object(order);
+                if (!matches(task->Category)) continue;
+                if (task == taskToSelect) selectedRow = static_cast<int>(rows.size());
+                rows.push_back(MakeTaskRow(*graph, graph->Index().PositionOf(task)));
+            }
+        });
         Rows->SetRows(std::move(rows), Project->Encoding());
         FitFigureColumns();
         if (selectedRow >= 0)
@@ -111,8 +114,10 @@ void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
 }
 
 void TfrmMain::UpdateTaskItem(int row) {
-    const TTaskGraph graph(Project->Tasks, Clock::Now());
-    Rows->SetRow(row, MakeTaskRow(graph, graph.Index().PositionOf(Rows->TaskAt(row))));
+    std::optional<TTaskGraph> graph;
+    RunBusyIfLarge(this, size_t(Project->Tasks.Count()), kBusyTasks, QStringLiteral("Working out the figures..."),
+                   [&] { graph.emplace(Project->Tasks, Clock::Now()); });
+    Rows->SetRow(row, MakeTaskRow(*graph, graph->Index().PositionOf(Rows->TaskAt(row))));
     FitFigureColumns();
 }
 

@@ -13,7 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QTabBar>
+
+#include <filesystem>
+#include "BusyWork.h"
+#include "CategoryTabs.h"
 
 namespace {
 // The wait cursor for as long as a save takes, whatever way it ends.
@@ -33,7 +36,7 @@ void TfrmMain::NewProject() {
 
 void TfrmMain::RefillTabs() {
     const QSignalBlocker quiet(tabCategory);
-    while (tabCategory->count() > 0) tabCategory->removeTab(0);
+    tabCategory->Clear();
     for (int i = 0; i < Project->Categories.Count(); ++i) AppendTab(Project->Categories[i], Project->Encoding());
     tabCategory->setCurrentIndex(0);
 }
@@ -58,7 +61,10 @@ void TfrmMain::ConfirmCloseProject() {
 void TfrmMain::OpenProject(const std::string& path) {
     actProjectCloseExecute();
     try {
-        Project->LoadFromFile(path);
+        std::error_code unknownSize;
+        const auto bytes = std::filesystem::file_size(path, unknownSize);
+        RunBusyIfLarge(this, unknownSize ? 0 : size_t(bytes), kBusyFileBytes, QStringLiteral("Opening the project..."),
+                       [&] { Project->LoadFromFile(path); });
         UpdateCaption();
         RefillTabs();
         RecentFiles.Remove(path);
@@ -73,7 +79,8 @@ void TfrmMain::OpenProject(const std::string& path) {
 
 void TfrmMain::SaveProject() {
     const WaitCursor wait;
-    Project->SaveToFile(Project->FileName);
+    RunBusyIfLarge(this, size_t(Project->Tasks.Count()), kBusyTasks, QStringLiteral("Saving the project..."),
+                   [this] { Project->SaveToFile(Project->FileName); });
     Project->Modified = false;
 }
 

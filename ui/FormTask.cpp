@@ -9,6 +9,8 @@
 #include "QtText.h"
 #include "TaskChoiceList.h"
 #include "TaskGraph.h"
+#include "TaskRows.h"
+#include "BusyWork.h"
 #include "Clock.h"
 
 #include <QAction>
@@ -194,7 +196,7 @@ void TfrmTask::FormShow() {
     CreationDateAtShow = Task->CreationDate;
     DateChosen = false;
     const TTextEncoding encoding = Project->Encoding();
-    setWindowTitle(ToQt(Task->Name, encoding));
+    setWindowTitle(DisplayedName(Task->Name, encoding));
     edName->setFocus();
     edName->setText(ToQt(Task->Name, encoding));
     edPriority->setText(QString::number(Task->Priority));
@@ -231,42 +233,46 @@ void TfrmTask::FillDependencyLists() {
         TTask* Task;
     };
     std::vector<Entry> dependentOn, dependencyFor, available;
-    const TTaskGraph graph(Project->Tasks, Clock::Now(), TTaskGraph::Scope::DoneStates);
-    const int edited = graph.Index().PositionOf(Task);
-    const std::vector<char> dependsOnEdited =
-        edited >= 0 ? graph.Index().DependentsOf(edited) : std::vector<char>(size_t(graph.Index().Count()), 0);
-    const std::unordered_set<const TTask*> ownDependencies(Task->Dependencies.begin(), Task->Dependencies.end());
-    for (int position = 0; position < graph.Index().Count(); ++position) {
-        TTask* other = graph.Index().Task(position);
-        if (other == Task || (graph.IsDone(position) && !other->Milestone)) continue;
-        QString caption = QStringLiteral(":") + ToQt(other->Name, Project->Encoding());
-        if (other->Category != Task->Category) caption.prepend(ToQt(other->Category, Project->Encoding()));
-        std::vector<Entry>* list = nullptr;
-        if (ownDependencies.count(other)) list = &dependentOn;
-        else if (std::find(other->Dependencies.begin(), other->Dependencies.end(), Task) != other->Dependencies.end())
-            list = &dependencyFor;
-        else if (!dependsOnEdited[size_t(position)])
-            list = &available;
-        if (list) list->push_back({{}, caption, other});
-    }
+    RunBusyIfLarge(parentWidget(), size_t(Project->Tasks.Count()), kBusyTasks, QStringLiteral("Filling the lists..."), [&] {
+        const TTaskGraph graph(Project->Tasks, Clock::Now(), TTaskGraph::Scope::DoneStates);
+        const int edited = graph.Index().PositionOf(Task);
+        const std::vector<char> dependsOnEdited =
+            edited >= 0 ? graph.Index().DependentsOf(edited) : std::vector<char>(size_t(graph.Index().Count()), 0);
+        const std::unordered_set<const TTask*> ownDependencies(Task->Dependencies.begin(), Task->Dependencies.end());
+        for (int position = 0; position < graph.Index().Count(); ++position) {
+            TTask* other = graph.Index().Task(position);
+            if (other == Task || (graph.IsDone(position) && !other->Milestone)) continue;
+            QString caption = QStringLiteral(":") + DisplayedName(other->Name, Project->Encoding());
+            if (other->Category != Task->Category) caption.prepend(ToQt(other->Category, Project->Encoding()));
+            std::vector<Entry>* list = nullptr;
+            if (ownDependencies.count(other)) list = &dependentOn;
+            else if (std::find(other->Dependencies.begin(), other->Dependencies.end(), Task) != other->Dependencies.end())
+                list = &dependencyFor;
+            else if (!dependsOnEdited[size_t(position)])
+                list = &available;
+            if (list) list->push_back({{}, caption, other});
+        }
+        for (std::vector<Entry>* entries : {&dependentOn, &dependencyFor, &available}) {
+            // The collation keys of a long list are made on two threads, each with a collator of its own.
+            const size_t half = entries->size() / 2;
+            auto makeKeys = [entries](size_t from, size_t to, const TWordOrder& order) {
+                for (size_t k = from; k < to; ++k) (*entries)[k].Key = order.Key((*entries)[k].Caption);
+            };
+            if (half < 5000) {
+                makeKeys(0, entries->size(), WordOrder);
+            } else {
+                std::thread second([&] { makeKeys(half, entries->size(), TWordOrder()); });
+                makeKeys(0, half, WordOrder);
+                second.join();
+            }
+            std::sort(entries->begin(), entries->end(), [](const Entry& a, const Entry& b) {
+                const int byWords = a.Key->compare(*b.Key);
+                return byWords != 0 ? byWords < 0 : QString::compare(a.Caption, b.Caption, Qt::CaseSensitive) < 0;
+            });
+        }
+    });
     for (auto [entries, widget] : {std::pair{&dependentOn, listDependentOn}, std::pair{&dependencyFor, listDependencyFor},
                                    std::pair{&available, listAvailableTasks}}) {
-        // The collation keys of a long list are made on two threads, each with a collator of its own.
-        const size_t half = entries->size() / 2;
-        auto makeKeys = [entries](size_t from, size_t to, const TWordOrder& order) {
-            for (size_t k = from; k < to; ++k) (*entries)[k].Key = order.Key((*entries)[k].Caption);
-        };
-        if (half < 5000) {
-            makeKeys(0, entries->size(), WordOrder);
-        } else {
-            std::thread second([&] { makeKeys(half, entries->size(), TWordOrder()); });
-            makeKeys(0, half, WordOrder);
-            second.join();
-        }
-        std::sort(entries->begin(), entries->end(), [](const Entry& a, const Entry& b) {
-            const int byWords = a.Key->compare(*b.Key);
-            return byWords != 0 ? byWords < 0 : QString::compare(a.Caption, b.Caption, Qt::CaseSensitive) < 0;
-        });
         std::vector<TTaskChoiceList::Item> items;
         items.reserve(entries->size());
         for (Entry& entry : *entries) items.push_back({std::move(entry.Caption), entry.Task});

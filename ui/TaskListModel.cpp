@@ -2,6 +2,7 @@
 
 #include "ClassTask.h"
 #include "QtText.h"
+#include "TaskRows.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -53,11 +54,9 @@ QVariant TTaskListModel::data(const QModelIndex& index, int role) const {
     const TTaskRow& row = Rows[static_cast<size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
+            return index.column() == 0 ? DisplayedName(row.Task->Name, Encoding) : Figure(index.row(), index.column());
         case Qt::EditRole:
-            switch (index.column()) {
-                case 0: return ToQt(row.Task->Name, Encoding);
-                default: return Figure(index.row(), index.column());
-            }
+            return index.column() == 0 ? ToQt(row.Task->Name, Encoding) : Figure(index.row(), index.column());
         case Qt::FontRole: {
             QFont font = BaseFont;
             font.setBold(row.Bold);

@@ -1,6 +1,8 @@
 #include "TaskRows.h"
 
 #include "ClassProject.h"
+#include "MessageText.h"
+#include "QtText.h"
 #include "TaskGraph.h"
 
 #include <QDate>
@@ -39,13 +41,13 @@ void FormatTaskNames(const std::vector<TTask*>& tasks, std::string& text) {
     const size_t shown = std::min(tasks.size(), kTooltipNames);
     for (size_t i = 0; i < shown; ++i) {
         if (i > 0) text += '\n';
-        text += "    " + tasks[i]->Name;
+        text += "    " + ShortenedForMessage(tasks[i]->Name);
     }
     if (shown < tasks.size()) text += "\n    ... and " + std::to_string(tasks.size() - shown) + " more";
 }
 
 std::string TaskTooltip(const TProject& project, const TTask& task) {
-    std::string text = task.Name;
+    std::string text = ShortenedForMessage(task.Name);
     if (!task.Dependencies.empty()) {
         text += "\nDepends on:\n";
         FormatTaskNames(task.Dependencies, text);
@@ -73,4 +75,8 @@ int PercentHalfToEven(int part, int whole) {
 std::string StatusFigures(int inCategory, int doneInCategory, int all, int doneAll) {
     return ": " + std::to_string(PercentHalfToEven(doneInCategory, inCategory)) + "% (" +
            std::to_string(PercentHalfToEven(doneAll, all)) + "% all)";
+}
+
+QString DisplayedName(const std::string& name, TTextEncoding encoding) {
+    return ToQt(ShortenedForMessage(name, kDisplayedNameBytes), encoding);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TaskListModel.h"
+#include "TextEncoding.h"
 
 #include <string>
 
@@ -9,6 +10,11 @@ class TTaskGraph;
 
 // The texts and style of the row for the task at `position` of the graph's list.
 TTaskRow MakeTaskRow(const TTaskGraph& graph, int position);
+
+// A name as lists and titles show it: a name of megabytes would make every paint and every hover take
+// seconds, so past kDisplayedNameBytes it is cut and ends in "...". Editing still gets the whole name.
+inline constexpr size_t kDisplayedNameBytes = 1000;
+QString DisplayedName(const std::string& name, TTextEncoding encoding);
 
 // The date part of a day serial in the user's short date format.
 QString ShortDate(double daySerial);

@@ -11,7 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTabBar>
+#include "CategoryTabs.h"
 #include <QTest>
 #include <QTreeView>
 #include "TaskListView.h"
