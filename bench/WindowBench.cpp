@@ -192,10 +192,14 @@ struct LargeWindow {
 
 std::map<int, std::unique_ptr<LargeWindow>> largeWindows;
 
+// The window of the shape, with its project open.
 LargeWindow& LargeWindowOf(int shape) {
-    auto& window = largeWindows[shape];
-    if (!window) window = std::make_unique<LargeWindow>(static_cast<Shape>(shape));
-    return *window;
+    auto& large = largeWindows[shape];
+    if (!large) {
+        large = std::make_unique<LargeWindow>(static_cast<Shape>(shape));
+        large->window->OpenProject(large->path);
+    }
+    return *large;
 }
 
 static void BM_Large_OpenAndShow(benchmark::State& state) {
@@ -211,7 +215,6 @@ BENCHMARK(BM_Large_OpenAndShow)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)
 
 static void BM_Large_SwitchTab(benchmark::State& state) {
     auto& large = LargeWindowOf(int(state.range(0)));
-    if (large.window->CurrentProject().Tasks.Count() == 0) large.window->OpenProject(large.path);
     int tab = 0;
     for (auto _ : state) {
         tab = (tab + 1) % large.window->tabCategory->count();
@@ -223,10 +226,9 @@ static void BM_Large_SwitchTab(benchmark::State& state) {
 }
 BENCHMARK(BM_Large_SwitchTab)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Mark as done and Mark as undone in turn on the first row that allows it: each rebuilds the list.
+// Mark as done on the first row that allows it: the list is rebuilt.
 static void BM_Large_MarkDoneRefresh(benchmark::State& state) {
     auto& large = LargeWindowOf(int(state.range(0)));
-    if (large.window->CurrentProject().Tasks.Count() == 0) large.window->OpenProject(large.path);
     QTreeView* list = large.window->lvProject;
     for (auto _ : state) {
         for (int row = 0; row < list->model()->rowCount(); ++row) {
@@ -245,7 +247,6 @@ BENCHMARK(BM_Large_MarkDoneRefresh)->DenseRange(0, 5)->Unit(benchmark::kMillisec
 
 static void BM_Large_EditorOpens(benchmark::State& state) {
     auto& large = LargeWindowOf(int(state.range(0)));
-    if (large.window->CurrentProject().Tasks.Count() == 0) large.window->OpenProject(large.path);
     TTask* task = large.window->CurrentProject().Tasks.Object(50000);
     for (auto _ : state) Shared().editor.Edit(large.window->CurrentProject(), *task);
     state.SetLabel(ShapeName(static_cast<Shape>(state.range(0))));

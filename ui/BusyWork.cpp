@@ -2,15 +2,12 @@
 
 #include <QEventLoop>
 #include <QProgressDialog>
-#include <QTimer>
 
-#include <atomic>
 #include <exception>
 #include <thread>
 
 void RunBusy(QWidget* window, const QString& what, const std::function<void()>& work) {
     std::exception_ptr failure;
-    std::atomic<bool> done = false;
     QEventLoop waiting;
     std::thread worker([&] {
         try {
@@ -18,17 +15,13 @@ void RunBusy(QWidget* window, const QString& what, const std::function<void()>& 
         } catch (...) {
             failure = std::current_exception();
         }
-        done = true;
+        // Ends the wait as soon as the loop takes it, whether or not the loop has started yet.
+        QMetaObject::invokeMethod(&waiting, [&waiting] { waiting.quit(); }, Qt::QueuedConnection);
     });
     QProgressDialog progress(what, QString(), 0, 0, window);  // no Cancel: the work cannot stop halfway
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setValue(0);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-        if (done) waiting.quit();
-    });
-    poll.start(15);
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     if (failure) std::rethrow_exception(failure);

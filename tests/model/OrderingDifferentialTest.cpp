@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <random>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -66,14 +65,16 @@ int Compare(const std::vector<TTask*>& tasks, int i, int j) {
     return p->Name.compare(q->Name);
 }
 
-void QuickSort(std::vector<TTask*>& tasks, int l, int r) {
+// The quicksort as the order is defined, with the comparison of two positions given.
+template <class Compare>
+void QuickSort(std::vector<TTask*>& tasks, int l, int r, const Compare& compare) {
     int i;
     do {
         i = l;
         int j = r, p = (l + r) / 2;
         do {
-            while (Compare(tasks, i, p) < 0) ++i;
-            while (Compare(tasks, j, p) > 0) --j;
+            while (compare(tasks, i, p) < 0) ++i;
+            while (compare(tasks, j, p) > 0) --j;
             if (i <= j) {
                 std::swap(tasks[size_t(i)], tasks[size_t(j)]);
                 if (p == i) p = j;
@@ -82,7 +83,7 @@ void QuickSort(std::vector<TTask*>& tasks, int l, int r) {
                 --j;
             }
         } while (i <= j);
-        if (l < j) QuickSort(tasks, l, j);
+        if (l < j) QuickSort(tasks, l, j, compare);
         l = i;
     } while (i < r);
 }
@@ -118,7 +119,7 @@ TEST_F(OrderingDifferentialTest, AgreesWithTheLiteralRulesOnRandomProjects) {
 
         std::vector<TTask*> expected;
         for (int k = 0; k < project.Tasks.Count(); ++k) expected.push_back(project.Tasks.Object(k));
-        if (count >= 2) literal::QuickSort(expected, 0, count - 1);
+        if (count >= 2) literal::QuickSort(expected, 0, count - 1, literal::Compare);
 
         project.SortTasks();
         std::vector<TTask*> actual;
@@ -249,27 +250,7 @@ TEST_F(OrderingDifferentialTest, AgreesWithPlainSearchesOnTanglesForestsAndCycle
             if (q->Dependencies.size() != p->Dependencies.size()) return q->Dependencies.size() > p->Dependencies.size() ? 1 : -1;
             return p->Name.compare(q->Name);
         };
-        std::function<void(int, int)> sort = [&](int l, int r) {
-            int i;
-            do {
-                i = l;
-                int j = r, pivot = (l + r) / 2;
-                do {
-                    while (compare(expected, i, pivot) < 0) ++i;
-                    while (compare(expected, j, pivot) > 0) --j;
-                    if (i <= j) {
-                        std::swap(expected[size_t(i)], expected[size_t(j)]);
-                        if (pivot == i) pivot = j;
-                        else if (pivot == j) pivot = i;
-                        ++i;
-                        --j;
-                    }
-                } while (i <= j);
-                if (l < j) sort(l, j);
-                l = i;
-            } while (i < r);
-        };
-        sort(0, count - 1);
+        literal::QuickSort(expected, 0, count - 1, compare);
         project.SortTasks(graph);
         std::vector<TTask*> actual;
         for (int k = 0; k < count; ++k) actual.push_back(project.Tasks.Object(k));
