@@ -39,7 +39,7 @@ struct BenchDialogs : TDialogs {
     bool AskYesNo(const std::string&) override { return false; }
     std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     std::optional<std::string> AskSaveFileName(const std::string&) override { return std::nullopt; }
-    void OpenDocument(const std::string&) override {}
+    bool OpenDocument(const std::string&) override { return true; }
     int ShowModal(QDialog& dialog) override { return Script(dialog); }
 };
 

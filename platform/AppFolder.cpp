@@ -1,6 +1,7 @@
 #include "AppFolder.h"
 
 #include <climits>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -14,10 +15,31 @@ std::string& Folder() {
     }();
     return folder;
 }
+
+std::string WithSeparator(const std::string& folder) { return folder.empty() || folder.back() == '/' ? folder : folder + '/'; }
+
+std::string& ChosenSettingsFolder() {
+    static std::string folder;
+    return folder;
+}
 }  // namespace
 
 std::string AppFolder() { return Folder(); }
 
 void SetAppFolder(const std::string& folder) {
-    Folder() = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    Folder() = WithSeparator(folder);
+    ChosenSettingsFolder().clear();
+}
+
+std::string SettingsFolder() { return ChosenSettingsFolder().empty() ? Folder() : ChosenSettingsFolder(); }
+
+void SetSettingsFolder(const std::string& folder) { ChosenSettingsFolder() = WithSeparator(folder); }
+
+bool FolderIsWritable(const std::string& folder) {
+    std::string probe = WithSeparator(folder) + ".veltrom-probe-XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return false;
+    close(fd);
+    unlink(probe.c_str());
+    return true;
 }

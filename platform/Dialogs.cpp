@@ -64,7 +64,10 @@ public:
     std::optional<std::string> AskSaveFileName(const std::string& lastChosen) override {
         return AskFileName(QFileDialog::AcceptSave, lastChosen);
     }
-    void OpenDocument(const std::string& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)))); }
+    bool OpenDocument(const std::string& path) override {
+        const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+        return QFile::exists(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    }
     int ShowModal(QDialog& dialog) override { return dialog.exec(); }
 };
 

@@ -22,8 +22,9 @@ public:
     // Standard file dialogs for project files; none when cancelled.
     virtual std::optional<std::string> AskOpenFileName(const std::string& lastChosen) = 0;
     virtual std::optional<std::string> AskSaveFileName(const std::string& lastChosen) = 0;
-    // The desktop's "open" on a document; what happens then is the desktop's business.
-    virtual void OpenDocument(const std::string& path) = 0;
+    // The desktop's "open" on a document; false when the document is missing or the desktop cannot
+    // open it. What happens then is the desktop's business.
+    virtual bool OpenDocument(const std::string& path) = 0;
     // Shows one of our own dialogs modally and gives its result (QDialog::Accepted or Rejected).
     virtual int ShowModal(QDialog& dialog) = 0;
 };

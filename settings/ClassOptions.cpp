@@ -37,6 +37,6 @@ void TOptions::Save() const {
 
 void InitializeOptions() {
     AppOptions = TOptions{};
-    OptionsFileName = AppFolder() + "Options.ini";
+    OptionsFileName = SettingsFolder() + "Options.ini";
     AppOptions.Load();
 }

@@ -18,7 +18,7 @@ public:
 };
 
 extern TOptions AppOptions;
-// "Options.ini" in the executable's folder; set once at start-up.
+// "Options.ini" in the settings folder (the executable's, or the user's); set once at start-up.
 extern std::string OptionsFileName;
 
 // Start-up, before any window exists: the defaults, then what the file holds.

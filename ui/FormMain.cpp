@@ -1,6 +1,8 @@
 #include "FormMain.h"
 
 #include "AppFolder.h"
+#include "PathCompare.h"
+#include "Version.h"
 #include "CategoryTabs.h"
 #include "Dialogs.h"
 #include "ErrorDisplay.h"
@@ -22,6 +24,8 @@
 #include <QStatusBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 TfrmMain::TfrmMain(std::vector<std::string> arguments, QWidget* parent)
     : QMainWindow(parent), Arguments(std::move(arguments)) {
@@ -241,6 +245,19 @@ void TfrmMain::UpdateCaption() {
     setWindowTitle(caption);
 }
 
-void TfrmMain::actMiscAboutHelpExecute() { Dialogs().OpenDocument(AppDir + "Readme.txt"); }
+// The read-me beside the program, or where an installation keeps it.
+std::string TfrmMain::ReadmePath() const {
+    const std::string beside = AppDir + "Readme.txt";
+    if (std::filesystem::exists(beside)) return beside;
+    const std::string installed = FullPath(AppDir + "../share/doc/veltrom/Readme.txt");
+    return std::filesystem::exists(installed) ? installed : beside;
+}
+
+// When the desktop cannot show the read-me, the program at least says what it is and where the read-me is.
+void TfrmMain::actMiscAboutHelpExecute() {
+    const std::string readme = ReadmePath();
+    if (!Dialogs().OpenDocument(readme))
+        Dialogs().ShowInfo(std::string(kAppTitle) + " " + kVersion + "\n\nThe help is the file " + readme + ".");
+}
 
 void TfrmMain::actProjectExitExecute() { close(); }

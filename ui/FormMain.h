@@ -94,6 +94,7 @@ private:
     void SetSelectedDone(bool done);
     void actMiscOptionsExecute();
     void actMiscAboutHelpExecute();
+    std::string ReadmePath() const;
 
     // The list and the tabs
     void UpdateTaskItem(int row);

@@ -15,6 +15,7 @@
 #include <QMenu>
 
 #include <filesystem>
+#include "AppFolder.h"
 #include "BusyWork.h"
 #include "CategoryTabs.h"
 
@@ -98,9 +99,9 @@ void TfrmMain::StartupOpen() {
     else if (AppOptions.LoadOnStart && RecentFiles.Count() > 0) OpenProject(RecentFiles[0]);
 }
 
-void TfrmMain::LoadRecentList() { RecentFiles.LoadFromFile(AppDir + "MRUList.cfg"); }
+void TfrmMain::LoadRecentList() { RecentFiles.LoadFromFile(SettingsFolder() + "MRUList.cfg"); }
 
-void TfrmMain::SaveRecentList() { RecentFiles.SaveToFile(AppDir + "MRUList.cfg"); }
+void TfrmMain::SaveRecentList() { RecentFiles.SaveToFile(SettingsFolder() + "MRUList.cfg"); }
 
 void TfrmMain::actProjectOpenExecute() {
     const auto chosen = Dialogs().AskOpenFileName(LastOpenName);

@@ -47,7 +47,11 @@ public:
         FileDialogStarts.push_back(lastChosen);
         return Next(FileNames, "a file name");
     }
-    void OpenDocument(const std::string& path) override { OpenedDocuments.push_back(path); }
+    bool DocumentsOpen = true;  // whether the desktop can open what it is given
+    bool OpenDocument(const std::string& path) override {
+        OpenedDocuments.push_back(path);
+        return DocumentsOpen;
+    }
     int ShowModal(QDialog& dialog) override {
         Shown.push_back("modal: " + dialog.objectName().toStdString());
         auto script = Next(ModalScripts, "a script for a modal dialog");

@@ -1,4 +1,5 @@
 #include "MainWindowTest.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -195,11 +196,17 @@ TEST_F(FormMainTest, DoubleClickOnTheSelectedRowOpensTheEditorAndNoRename) {
     QTRY_VERIFY(window->lvProject->IsRenaming());
 }
 
-TEST_F(FormMainTest, AboutOpensTheReadMeBesideTheProgram) {
+TEST_F(FormMainTest, AboutOpensTheReadMeOrSaysWhereItIs) {
+    folder.Write("Readme.txt", "help");
     Start();
     window->actMiscAboutHelp->trigger();
     EXPECT_EQ(dialogs.OpenedDocuments, std::vector<std::string>{folder.File("Readme.txt")});
-    EXPECT_TRUE(dialogs.Shown.empty()) << "a missing read-me shows nothing";
+    EXPECT_TRUE(dialogs.Shown.empty());
+
+    dialogs.DocumentsOpen = false;  // missing, or nothing on the desktop opens it
+    window->actMiscAboutHelp->trigger();
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"info: Karsby Veltrom " + std::string(kVersion) +
+                                                      "\n\nThe help is the file " + folder.File("Readme.txt") + "."});
 }
 
 TEST_F(FormMainTest, EnablingRulesFollowTheSelectedTask) {
