@@ -45,7 +45,10 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(resources);  // the icon, kept in the window library
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("veltrom"), QIcon(QStringLiteral(":/veltrom.svg"))));
+    QIcon icon;  // the theme's (an installed program's) first, else the program's own
+    icon.addFile(QStringLiteral(":/veltrom-32.png"));
+    icon.addFile(QStringLiteral(":/veltrom-256.png"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("veltrom"), icon));
 
     std::vector<std::string> project;
     if (commandLine.Project) project.push_back(*commandLine.Project);

@@ -3,7 +3,7 @@
 # so that the peak memory each one reports is its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release --target veltrom_bench veltrom_ui_bench -j "$(nproc)"
 for program in veltrom_bench veltrom_ui_bench; do

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the tests and the program need and is not there yet (Debian, as root).
+# Installs whatever is needed and not there yet (Debian, as root).
+#   scripts/setup.sh                 what building the program needs
+#   scripts/setup.sh --tests [more]  that, the test and benchmark libraries, and any further packages named
+#   scripts/setup.sh [more]          what the program needs and the packages named
 set -euo pipefail
 
-packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
+packages=(cmake g++ ninja-build qt6-base-dev)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  shift
+fi
+packages+=("$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 mode=normal
 [ "${1:-}" = "--sanitize" ] && mode=sanitize
 
-scripts/setup.sh
+scripts/setup.sh --tests
 
 build=build/test
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

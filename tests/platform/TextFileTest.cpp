@@ -1,3 +1,4 @@
+#include "AppFolder.h"
 #include "Errors.h"
 #include "TestProject.h"
 #include "TextFile.h"
@@ -137,4 +138,19 @@ TEST(TextFile, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
     EXPECT_FALSE(std::filesystem::exists(old));
     for (const auto& kept : {young, otherTarget, lookalike}) EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
     EXPECT_EQ(TempFolder::Read(folder.File("p.vtm")), "content");
+}
+
+// An installed program's folder takes no new file: its settings then go to the user's folder instead.
+TEST(AppFolder, SettingsStayBesideTheProgramUnlessTheProgramsFolderMayNotBeWritten) {
+    TempFolder folder;
+    SetAppFolder(folder.Path.string());
+    EXPECT_EQ(SettingsFolder(), folder.Path.string() + "/");
+    EXPECT_TRUE(FolderIsWritable(folder.Path.string()));
+    chmod(folder.Path.c_str(), 0555);
+    EXPECT_TRUE(AsOrdinaryUser([&] { return !FolderIsWritable(folder.Path.string()); }));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 0) << "the probe leaves nothing";
+    SetSettingsFolder(folder.File("user"));
+    EXPECT_EQ(SettingsFolder(), folder.File("user") + "/");
+    SetAppFolder(folder.Path.string());
+    EXPECT_EQ(SettingsFolder(), folder.Path.string() + "/") << "a new program folder starts over";
 }
