@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include "Dialogs.h"
 #include "Version.h"
 
 #include <QCommandLineParser>

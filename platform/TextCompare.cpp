@@ -1,8 +1,15 @@
 #include "TextCompare.h"
 
-#include <QCollator>
-#include <QLocale>
-#include <QString>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
+#include <unicode/ustring.h>
+
+#include <memory>
+#include <string>
+#endif
 
 namespace {
 
@@ -14,10 +21,65 @@ bool IsAscii(const std::string& s) {
 
 unsigned char LowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
 
-QString Folded(const std::string& s, TTextEncoding encoding) {
-    const std::u16string text = Decode(s, encoding);
-    return QString::fromUtf16(text.data(), qsizetype(text.size())).toCaseFolded();
+bool SameAsciiText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(static_cast<unsigned char>(a[i])) != LowerAscii(static_cast<unsigned char>(b[i]))) return false;
+    return true;
 }
+
+#ifdef _WIN32
+const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.data()); }
+
+// Letter case ignored by the system's own rules for it, character by character.
+bool SameFolded(const std::u16string& a, const std::u16string& b) {
+    return CompareStringOrdinal(Wide(a), static_cast<int>(a.size()), Wide(b), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// The system's word order for the user's locale, ignoring case.
+int LocaleOrder(const std::u16string& a, const std::u16string& b) {
+    const int result = CompareStringEx(LOCALE_NAME_USER_DEFAULT, NORM_IGNORECASE, Wide(a), static_cast<int>(a.size()),
+                                       Wide(b), static_cast<int>(b.size()), nullptr, nullptr, 0);
+    return result == CSTR_LESS_THAN ? -1 : result == CSTR_GREATER_THAN ? 1 : 0;
+}
+
+int FoldedOrder(const std::u16string& a, const std::u16string& b) {
+    return CompareStringOrdinal(Wide(a), static_cast<int>(a.size()), Wide(b), static_cast<int>(b.size()), TRUE) -
+           CSTR_EQUAL;
+}
+#else
+bool SameFolded(const std::u16string& a, const std::u16string& b) {
+    UErrorCode status = U_ZERO_ERROR;
+    return u_strCaseCompare(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()),
+                            U_FOLD_CASE_DEFAULT, &status) == 0;
+}
+
+// The user's locale (from the environment), comparing letters without regard to case.
+int LocaleOrder(const std::u16string& a, const std::u16string& b) {
+    static thread_local std::unique_ptr<UCollator, void (*)(UCollator*)> collator = [] {
+        // The C locale reads as "en_US_POSIX", whose order is that of the character codes (all capitals
+        // first); the common rules of all languages order words as people read them.
+        const std::string locale = uloc_getDefault();
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* opened = ucol_open(locale == "en_US_POSIX" ? "" : locale.c_str(), &status);
+        if (U_FAILURE(status)) {
+            status = U_ZERO_ERROR;
+            opened = ucol_open("", &status);
+        }
+        if (opened) ucol_setStrength(opened, UCOL_SECONDARY);
+        return std::unique_ptr<UCollator, void (*)(UCollator*)>(opened, ucol_close);
+    }();
+    if (!collator) return 0;
+    return ucol_strcoll(collator.get(), a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()));
+}
+
+int FoldedOrder(const std::u16string& a, const std::u16string& b) {
+    UErrorCode status = U_ZERO_ERROR;
+    return u_strCaseCompare(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()),
+                            U_FOLD_CASE_DEFAULT, &status);
+}
+#endif
 
 }  // namespace
 
@@ -25,47 +87,16 @@ namespace TextCompare {
 
 bool SameText(const std::string& a, const std::string& b, TTextEncoding encoding) {
     if (a == b) return true;
-    if (IsAscii(a) && IsAscii(b)) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (LowerAscii(static_cast<unsigned char>(a[i])) != LowerAscii(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
-    }
-    return Folded(a, encoding) == Folded(b, encoding);
+    if (IsAscii(a) && IsAscii(b)) return SameAsciiText(a, b);
+    return SameFolded(Decode(a, encoding), Decode(b, encoding));
 }
 
 int CompareText(const std::string& a, const std::string& b, TTextEncoding encoding) {
     if (SameText(a, b, encoding)) return 0;
-    static thread_local QCollator collator = [] {
-        QCollator c(QLocale::system());
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const QString fa = Folded(a, encoding), fb = Folded(b, encoding);
-    const int byLocale = collator.compare(fa, fb);
-    if (byLocale != 0) return byLocale;
-    return fa < fb ? -1 : 1;  // the locale sees no difference, but the texts differ: keep a strict order
+    const std::u16string wa = Decode(a, encoding), wb = Decode(b, encoding);
+    if (const int byLocale = LocaleOrder(wa, wb)) return byLocale < 0 ? -1 : 1;
+    // The locale sees no difference, but the texts differ: keep a strict order.
+    return FoldedOrder(wa, wb) < 0 ? -1 : 1;
 }
 
 }  // namespace TextCompare
-
-namespace {
-// The C locale compares by code point, which puts ":" after the digits; the English rules keep
-// punctuation first, as word order does everywhere else.
-QLocale WordOrderLocale() {
-    const QLocale system = QLocale::system();
-    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
-}
-}  // namespace
-
-TWordOrder::TWordOrder() : Collator(WordOrderLocale()) {
-    Collator.setCaseSensitivity(Qt::CaseSensitive);
-    Collator.setIgnorePunctuation(false);
-}
-
-int TWordOrder::Compare(const QString& a, const QString& b) const {
-    const int byWords = Collator.compare(a, b);
-    if (byWords != 0) return byWords;
-    return QString::compare(a, b, Qt::CaseSensitive);  // differences the collation ignores still order
-}

@@ -10,6 +10,7 @@
 #include "TaskChoiceList.h"
 #include "TaskGraph.h"
 #include "TaskRows.h"
+#include "TextCompare.h"
 #include "BusyWork.h"
 #include "Clock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextCompare.h"
+#include "WordOrder.h"
 
 #include <QDialog>
 

@@ -96,8 +96,10 @@ TEST_F(EverydayTest, AProjectThatIsNotUtf8KeepsItsBytes) {
     const std::string text = "0|Caf\xE9|3||" + Day() + "|0|Caf\xE9|0|0\r\n" + "1|Tea|2||" + Day() + "|0|Caf\xE8|0|0\r\n";
     const std::string path = folder.Write("cp1252.vtm", text);
     StartShown({path});
-    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"Main", "Caf\u00E8", "Caf\u00E9"})) << "two categories, read as Windows-1252";
-    window->tabCategory->setCurrentIndex(2);
+    auto tabs = TabTexts();
+    std::sort(tabs.begin() + 1, tabs.end());  // the locale decides which accent comes first
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Main", "Caf\u00E8", "Caf\u00E9"})) << "two categories, read as Windows-1252";
+    window->tabCategory->setCurrentIndex(TabTexts()[1] == "Caf\u00E9" ? 1 : 2);
     ASSERT_EQ(RowNames(), std::vector<std::string>{"Caf\u00E9"});
 
     // F2 and Enter without typing, then OK in the editor without touching anything: the same bytes again.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Version.h"
+
 #include <optional>
 #include <string>
 
@@ -32,6 +34,3 @@ public:
 TDialogs& Dialogs();
 // Replaces the real dialogs (tests); nullptr gives them back.
 void SetDialogs(TDialogs* dialogs);
-
-// The application's title, which captions the main window and every message box.
-inline constexpr const char* kAppTitle = "Karsby Veltrom";
