@@ -4,8 +4,6 @@
 #include "TextCompare.h"
 #include "TextFile.h"
 
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -37,8 +35,7 @@ std::optional<std::pair<std::string, std::string>> KeyAndValue(const std::string
 }  // namespace
 
 TIniFile::TIniFile(std::string path) : Path(std::move(path)) {
-    struct stat info {};
-    if (stat(Path.c_str(), &info) != 0) return;
+    if (!TextFile::Exists(Path)) return;
     std::string content;
     try {
         content = TextFile::ReadAll(Path);

@@ -35,6 +35,15 @@ std::string Key(const std::string& path) {
 std::string FullPath(const std::string& path) {
     if (path.empty()) return path;
     std::error_code error;
+#ifdef _WIN32
+    // The path's bytes are UTF-8; the library would read them in the ANSI code page.
+    const std::u8string bytes(path.begin(), path.end());
+    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(bytes), error);
+    if (error) return path;
+    const std::u8string normal = full.lexically_normal().u8string();
+    return std::string(normal.begin(), normal.end());
+#else
     const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), error);
     return error ? path : full.lexically_normal().string();
+#endif
 }

@@ -9,6 +9,8 @@ namespace TextFile {
 
 // The whole file as bytes. Fails with "Cannot open file "<path>". <reason>".
 std::string ReadAll(const std::string& path);
+// Whether anything (a file, a folder) has that name.
+bool Exists(const std::string& path);
 
 enum class Nul { EndsText, IsText };
 

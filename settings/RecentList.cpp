@@ -3,7 +3,6 @@
 #include "PathCompare.h"
 #include "TextFile.h"
 
-#include <sys/stat.h>
 #include <unordered_set>
 
 int TRecentList::IndexOf(const std::string& path) const {
@@ -14,8 +13,7 @@ int TRecentList::IndexOf(const std::string& path) const {
 
 void TRecentList::LoadFromFile(const std::string& path) {
     Entries.clear();
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) return;
+    if (!TextFile::Exists(path)) return;
     std::unordered_set<std::string> seen;
     for (auto& line : TextFile::SplitLines(TextFile::ReadAll(path)))
         if (seen.insert(PathCompare::Key(line)).second) Entries.push_back(std::move(line));
