@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <chrono>
 #include <fcntl.h>
+#include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 const Shape kShapes[] = {Shape::Plain, Shape::Star, Shape::Chain, Shape::Tree, Shape::Random, Shape::Clustered};
@@ -63,10 +63,9 @@ struct ProbeRecord {
 };
 
 std::vector<ProbeRecord> ProbeParse(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    std::string text(static_cast<size_t>(::lseek(fd, 0, SEEK_END)), '\0');
-    ::pread(fd, text.data(), text.size(), 0);
-    ::close(fd);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0).read(text.data(), std::streamsize(text.size()));
     std::vector<ProbeRecord> records;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -103,7 +102,8 @@ double ProbeRead(const std::string& path) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The records formatted back into one buffer, written and synced, as plain C++ would.
+// The records formatted back into one buffer, written and synced, as plain C++ would. The sync has no
+// standard form; this measuring tool runs on Linux only.
 double ProbeWrite(const std::vector<ProbeRecord>& records, const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
     std::string text;

@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
-#include <unistd.h>
 
 // Bytes handed to code that reads files: a file of this process's own in memory-backed /dev/shm.
 inline std::string WriteFuzzFile(const uint8_t* data, size_t size, const char* name) {
-    const std::string path = "/dev/shm/veltrom-fuzz-" + std::to_string(getpid()) + "-" + name;
+    static const unsigned process = std::random_device{}();
+    const std::string path = "/dev/shm/veltrom-fuzz-" + std::to_string(process) + "-" + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
     return path;
 }

@@ -1,8 +1,8 @@
 #include "Errors.h"
+#include "PathCompare.h"
 #include "TestProject.h"
 
 #include <random>
-#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -217,7 +217,7 @@ TEST_F(ProjectFileTest, FailedLoadKeepsWhatWasReadAndTheFileName) {
         missing.LoadFromFile(absent);
         FAIL();
     } catch (const AppError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + absent + "\". No such file or directory");
+        EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + absent + "\". " + kNoSuchFile);
     }
     EXPECT_TRUE(missing.FileName.empty());
 }
@@ -276,12 +276,12 @@ TEST_F(ProjectFileTest, RefusesToWriteTextThatWouldReadBackDifferently) {
 TEST_F(ProjectFileTest, FailedWritesLeaveTheOldFile) {
     TProject project;
     AddTask(project, "a");
-    const std::string missingFolder = folder.File("nowhere/p.vtm");
+    const std::string missingFolder = FullPath(folder.File("nowhere/p.vtm"));
     try {
         project.SaveToFile(missingFolder);
         FAIL();
     } catch (const AppError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + missingFolder + "\". No such file or directory");
+        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + missingFolder + "\". " + kNoSuchFolder);
     }
     std::filesystem::create_directory(folder.File("dir.vtm"));
     EXPECT_THROW(project.SaveToFile(folder.File("dir.vtm")), AppError);

@@ -3,10 +3,11 @@
 #include "TestProject.h"
 #include "TextFile.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utime.h>
+#endif
 
 using namespace std::string_literals;
 
@@ -33,6 +34,7 @@ TEST(TextFile, JoinLinesEndsEveryLineWithCrLf) {
     EXPECT_EQ(TextFile::JoinLines({"a", ""}), "a\r\n\r\n");
 }
 
+#ifndef _WIN32  // links on Windows need a privilege of their own
 TEST(TextFile, WriteReplacesThroughALinkAndKeepsTheLink) {
     TempFolder folder;
     const std::string real = folder.Write("real.txt", "old");
@@ -41,6 +43,7 @@ TEST(TextFile, WriteReplacesThroughALinkAndKeepsTheLink) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.txt")));
     EXPECT_EQ(TempFolder::Read(real), "new");
 }
+#endif
 
 TEST(TextFile, ReadingAFolderOrAMissingFileFails) {
     TempFolder folder;
@@ -48,6 +51,27 @@ TEST(TextFile, ReadingAFolderOrAMissingFileFails) {
     EXPECT_THROW(TextFile::ReadAll(folder.File("none")), AppError);
 }
 
+namespace {
+std::string Failure(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const AppError& e) {
+        return e.what();
+    }
+    return "";
+}
+}  // namespace
+
+#ifdef _WIN32
+TEST(TextFile, AReadOnlyFileIsNotReplaced) {
+    TempFolder folder;
+    const std::string path = folder.Write("locked.vtm", "protected");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(Failure([&] { TextFile::WriteAllSafely(path, "new"); }).rfind("Cannot create file \"" + path + "\". ", 0), 0u);
+    EXPECT_EQ(TempFolder::Read(path), "protected");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+#else
 namespace {
 // Runs `check` as an ordinary user ("nobody"), who, unlike root, is held back by permissions. As root the
 // check runs in a child process that gives up root first.
@@ -61,15 +85,6 @@ bool AsOrdinaryUser(const std::function<bool()>& check) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::string Failure(const std::function<void()>& write) {
-    try {
-        write();
-    } catch (const AppError& e) {
-        return e.what();
-    }
-    return "";
 }
 }  // namespace
 
@@ -100,6 +115,22 @@ TEST(TextFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     }));
 }
 
+// An installed program's folder takes no new file: its settings then go to the user's folder instead.
+TEST(AppFolder, SettingsStayBesideTheProgramUnlessTheProgramsFolderMayNotBeWritten) {
+    TempFolder folder;
+    SetAppFolder(folder.Path.string());
+    EXPECT_EQ(SettingsFolder(), folder.Path.string() + "/");
+    EXPECT_TRUE(FolderIsWritable(folder.Path.string()));
+    chmod(folder.Path.c_str(), 0555);
+    EXPECT_TRUE(AsOrdinaryUser([&] { return !FolderIsWritable(folder.Path.string()); }));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 0) << "the probe leaves nothing";
+    SetSettingsFolder(folder.File("user"));
+    EXPECT_EQ(SettingsFolder(), folder.File("user") + "/");
+    SetAppFolder(folder.Path.string());
+    EXPECT_EQ(SettingsFolder(), folder.Path.string() + "/") << "a new program folder starts over";
+}
+#endif
+
 TEST(TextFile, MessagesNameTheFullPath) {
     TempFolder folder;
     const auto previous = std::filesystem::current_path();
@@ -107,8 +138,13 @@ TEST(TextFile, MessagesNameTheFullPath) {
     const std::string missing = Failure([] { TextFile::ReadAll("p2.vtm"); });
     const std::string uncreatable = Failure([] { TextFile::WriteAllSafely("nowhere/p2.vtm", "x"); });
     std::filesystem::current_path(previous);
+#ifdef _WIN32  // the system's own words follow
+    EXPECT_EQ(missing.rfind("Cannot open file \"" + folder.File("p2.vtm") + "\". ", 0), 0u) << missing;
+    EXPECT_EQ(uncreatable.rfind("Cannot create file \"" + folder.File("nowhere\\p2.vtm") + "\". ", 0), 0u) << uncreatable;
+#else
     EXPECT_EQ(missing, "Cannot open file \"" + folder.File("p2.vtm") + "\". No such file or directory");
     EXPECT_EQ(uncreatable, "Cannot create file \"" + folder.File("nowhere/p2.vtm") + "\". No such file or directory");
+#endif
 }
 
 // A save killed midway leaves its temporary file, named after the target; the next save removes those
@@ -119,9 +155,8 @@ TEST(TextFile, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
     const std::string young = folder.Write(".p.vtm.veltrom-XyZ789", "being written");
     const std::string otherTarget = folder.Write(".q.vtm.veltrom-AbC123", "another file's");
     const std::string lookalike = folder.Write(".p.vtm.veltrom-notours", "not ours");
-    const time_t twoHoursAgo = time(nullptr) - 7200;
-    const utimbuf stamp{twoHoursAgo, twoHoursAgo};
-    for (const auto& path : {old, otherTarget, lookalike}) utime(path.c_str(), &stamp);
+    const auto twoHoursAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const auto& path : {old, otherTarget, lookalike}) std::filesystem::last_write_time(path, twoHoursAgo);
 
     std::vector<std::string> seenDuringWrite;
     TextFile::SetWriteFault([&](TextFile::WriteStep step) {
@@ -138,19 +173,4 @@ TEST(TextFile, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
     EXPECT_FALSE(std::filesystem::exists(old));
     for (const auto& kept : {young, otherTarget, lookalike}) EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
     EXPECT_EQ(TempFolder::Read(folder.File("p.vtm")), "content");
-}
-
-// An installed program's folder takes no new file: its settings then go to the user's folder instead.
-TEST(AppFolder, SettingsStayBesideTheProgramUnlessTheProgramsFolderMayNotBeWritten) {
-    TempFolder folder;
-    SetAppFolder(folder.Path.string());
-    EXPECT_EQ(SettingsFolder(), folder.Path.string() + "/");
-    EXPECT_TRUE(FolderIsWritable(folder.Path.string()));
-    chmod(folder.Path.c_str(), 0555);
-    EXPECT_TRUE(AsOrdinaryUser([&] { return !FolderIsWritable(folder.Path.string()); }));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 0) << "the probe leaves nothing";
-    SetSettingsFolder(folder.File("user"));
-    EXPECT_EQ(SettingsFolder(), folder.File("user") + "/");
-    SetAppFolder(folder.Path.string());
-    EXPECT_EQ(SettingsFolder(), folder.Path.string() + "/") << "a new program folder starts over";
 }

@@ -73,7 +73,7 @@ TEST_F(OptionsTest, UnwritableFileFailsAndLeavesTheFileAlone) {
         AppOptions.Save();
         FAIL();
     } catch (const AppError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + folder.File("missing-folder/Options.ini"));
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + (folder.Path / "missing-folder" / "Options.ini").string());
     }
     EXPECT_TRUE(AppOptions.SaveOnClose) << "the new flags stay in effect";
 }

@@ -20,8 +20,8 @@ TEST(RecentList, KeepsTheLastEightNewestFirst) {
     EXPECT_EQ(list.Count(), 8);
 }
 
-// Linux names files case-sensitively: paths that differ in letter case are different files.
-TEST(RecentList, ReaddingMovesToTheFrontAndLetterCaseMakesAnotherPath) {
+// Paths compare as the file system compares names: Linux tells letter case apart, Windows does not.
+TEST(RecentList, ReaddingMovesToTheFrontAndLetterCaseFollowsTheFileSystem) {
     TRecentList list;
     list.Add("/a.vtm");
     list.Add("/b.vtm");
@@ -29,24 +29,29 @@ TEST(RecentList, ReaddingMovesToTheFrontAndLetterCaseMakesAnotherPath) {
     list.Add("/a.vtm");
     EXPECT_EQ(Entries(list), (std::vector<std::string>{"/a.vtm", "/c.vtm", "/b.vtm"}));
     list.Add("/A.VTM");
-    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/A.VTM", "/a.vtm", "/c.vtm", "/b.vtm"}));
     list.Remove("/B.vtm");
-    EXPECT_EQ(list.Count(), 4);
-    list.Remove("/b.vtm");
-    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/A.VTM", "/a.vtm", "/c.vtm"}));
+#ifdef _WIN32
+    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/A.VTM", "/c.vtm"})) << "the same file, in its new spelling";
+#else
+    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/A.VTM", "/a.vtm", "/c.vtm", "/b.vtm"})) << "four files";
+#endif
 }
 
 TEST(RecentList, PathsKeepTheirBytesAndAPathWithALineBreakIsNotListed) {
     TempFolder folder;
     TRecentList list;
-    list.LoadFromFile(folder.Write("MRUList.cfg", "/tmp/caf\xE9.vtm\r\n/tmp/caf\xE8.vtm\r\n/tmp/caf\xC3\xA9.vtm\r\n"));
+#ifdef _WIN32  // paths are UTF-8 there
+    const std::string paths = "/tmp/caf\xC3\xA9.vtm\r\n/tmp/caf\xC3\xA8.vtm\r\n/tmp/ca\xEF\xAC\x80.vtm\r\n";
+#else  // any bytes but "/" and NUL
+    const std::string paths = "/tmp/caf\xE9.vtm\r\n/tmp/caf\xE8.vtm\r\n/tmp/caf\xC3\xA9.vtm\r\n";
+#endif
+    list.LoadFromFile(folder.Write("MRUList.cfg", paths));
     EXPECT_EQ(list.Count(), 3);
     list.Add("/tmp/two\nlines.vtm");
     list.Add("/tmp/two\rlines.vtm");
     EXPECT_EQ(list.Count(), 3);
     list.SaveToFile(folder.File("MRUList.cfg"));
-    EXPECT_EQ(TempFolder::Read(folder.File("MRUList.cfg")),
-              "/tmp/caf\xE9.vtm\r\n/tmp/caf\xE8.vtm\r\n/tmp/caf\xC3\xA9.vtm\r\n");
+    EXPECT_EQ(TempFolder::Read(folder.File("MRUList.cfg")), paths);
 }
 
 TEST(RecentList, ReadsAnyLineEndsSkipsRepeatsAndTrimsOnlyOnANewPath) {

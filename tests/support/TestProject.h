@@ -9,7 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <random>
 #include <string>
+
+// How the system words a missing file and a missing folder in the messages that name them.
+#ifdef _WIN32
+inline const std::string kNoSuchFile = "File not found", kNoSuchFolder = "Path not found";  // as wine says it
+#else
+inline const std::string kNoSuchFile = "No such file or directory", kNoSuchFolder = kNoSuchFile;
+#endif
 
 // A fixed moment for every test: 2026-12-16 12:00.
 inline const double kToday = Clock::DaySerial(2026, 12, 16);
@@ -54,7 +62,7 @@ class TempFolder {
 public:
     TempFolder() {
         Path = std::filesystem::temp_directory_path() /
-               ("veltrom-test-" + std::to_string(::getpid()) + "-" + std::to_string(Counter()++));
+               ("veltrom-test-" + std::to_string(Process()) + "-" + std::to_string(Counter()++));
         std::filesystem::create_directories(Path);
     }
     ~TempFolder() {
@@ -77,5 +85,10 @@ private:
     static int& Counter() {
         static int counter = 0;
         return counter;
+    }
+    // Tells this test program's folders from those of others running at the same time.
+    static unsigned Process() {
+        static const unsigned process = std::random_device{}();
+        return process;
     }
 };
