@@ -48,6 +48,10 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+void KeepBackup(const std::string& path) {
+    if (Exists(path)) WriteAllSafely(path + ".bak", ReadAll(path));
+}
+
 void SetWriteFault(std::function<int(WriteStep)> hook) { writeFault = std::move(hook); }
 
 }  // namespace TextFile

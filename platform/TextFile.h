@@ -30,6 +30,11 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // Fails with "Cannot create file "<path>". <reason>" or "Stream write error"; the old file then stays.
 void WriteAllSafely(const std::string& path, std::string_view content);
 
+// Keeps the file's present content as "<path>.bak" (written as safely as any file), so that the write about
+// to replace it can be taken back. Nothing happens when the file does not exist. Fails as WriteAllSafely
+// does, naming the backup.
+void KeepBackup(const std::string& path);
+
 // The steps of a safe write. Tests make one of them fail as the system would, by returning an error
 // number (ENOSPC, EACCES ...) from the hook; 0 lets the step run. No hook: nothing is injected.
 enum class WriteStep { CreateTemporary, Write, Sync, Replace };

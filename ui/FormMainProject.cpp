@@ -9,6 +9,7 @@
 #include "QtText.h"
 #include "StatusLine.h"
 #include "TaskListModel.h"
+#include "TextFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +82,11 @@ void TfrmMain::OpenProject(const std::string& path) {
 void TfrmMain::SaveProject() {
     const WaitCursor wait;
     RunBusyIfLarge(this, size_t(Project->Tasks.Count()), kBusyTasks, QStringLiteral("Saving the project..."),
-                   [this] { Project->SaveToFile(Project->FileName); });
+                   [this] {
+                       // The previous version stays beside the file; without it, nothing is replaced.
+                       TextFile::KeepBackup(Project->FileName);
+                       Project->SaveToFile(Project->FileName);
+                   });
     Project->Modified = false;
 }
 

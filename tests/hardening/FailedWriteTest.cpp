@@ -102,6 +102,8 @@ TEST_P(WriteFault, LeavesTheFileAsItWasAndSaysWhy) {
     std::string expected;
     if (c.target == Target::Options) expected = "Unable to write to " + path + ".";
     else if (c.step == TextFile::WriteStep::Write || c.step == TextFile::WriteStep::Sync) expected = "Stream write error.";
+    else if (c.target == Target::Project)  // the backup of the previous version is written first
+        expected = "Cannot create file \"" + path + ".bak\". " + std::strerror(c.error) + ".";
     else expected = "Cannot create file \"" + path + "\". " + std::strerror(c.error) + ".";
     ASSERT_FALSE(dialogs.Shown.empty());
     EXPECT_EQ(dialogs.Shown.back(), "error: " + expected);
@@ -199,7 +201,7 @@ TEST_F(SmallDiskTest, ReadOnlyFolderLosesNothing) {
 
     window->CurrentProject().Modified = true;
     window->actProjectSave->trigger();
-    EXPECT_EQ(dialogs.Shown.back(), "error: Cannot create file \"" + project + "\". Read-only file system.");
+    EXPECT_EQ(dialogs.Shown.back(), "error: Cannot create file \"" + project + ".bak\". Read-only file system.");
     EXPECT_TRUE(window->CurrentProject().Modified);
     Act(Target::Options);
     EXPECT_EQ(dialogs.Shown.back(), "error: Unable to write to " + (disk / "Options.ini").string() + ".");

@@ -58,6 +58,35 @@ TEST_F(ProjectCommandsTest, SaveAsWritesTheNewFileInDisplayOrder) {
     EXPECT_EQ(dialogs.FileDialogStarts.back(), copy) << "the dialog starts from the last choice";
 }
 
+// Every save first keeps what the file held as NAME.vtm.bak; a backup that cannot be written stops the save.
+TEST_F(ProjectCommandsTest, SaveKeepsThePreviousVersionBesideTheFile) {
+    const std::string path = OpenModified();
+    const std::string original = TempFolder::Read(path);
+    window->actProjectSave->trigger();
+    EXPECT_EQ(TempFolder::Read(path + ".bak"), original);
+    const std::string firstSave = TempFolder::Read(path);
+
+    window->CurrentProject().Tasks.Object(0)->Name = "Renamed";
+    window->CurrentProject().Modified = true;
+    window->actProjectSave->trigger();
+    EXPECT_EQ(TempFolder::Read(path + ".bak"), firstSave) << "one generation: the version just replaced";
+
+    std::filesystem::remove(path + ".bak");
+    std::filesystem::create_directory(path + ".bak");  // a backup that cannot be written
+    const std::string before = TempFolder::Read(path);
+    window->CurrentProject().Tasks.Object(0)->Name = "Again";
+    window->CurrentProject().Modified = true;
+    window->actProjectSave->trigger();
+    EXPECT_EQ(dialogs.Shown.back().rfind("error: Cannot create file \"" + path + ".bak\". ", 0), 0u) << dialogs.Shown.back();
+    EXPECT_EQ(TempFolder::Read(path), before) << "the save did not go on";
+    EXPECT_TRUE(window->CurrentProject().Modified);
+
+    dialogs.FileNames.push_back(folder.File("new.vtm"));  // a file saved for the first time has nothing to keep
+    window->actProjectSaveAs->trigger();
+    EXPECT_TRUE(std::filesystem::exists(folder.File("new.vtm")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("new.vtm.bak")));
+}
+
 TEST_F(ProjectCommandsTest, FailedSaveKeepsTheFileAndTheChanges) {
     const std::string path = OpenModified();
     const std::string before = TempFolder::Read(path);
