@@ -20,7 +20,8 @@ const Shape kShapes[] = {Shape::Plain, Shape::Star, Shape::Chain, Shape::Tree, S
 static void BM_OrderAndFigures(benchmark::State& state) {
     const Shape shape = kShapes[state.range(0)];
     const int count = static_cast<int>(state.range(1));
-    auto project = ShapedProject(shape, count);
+    const bool negative = state.range(2) != 0;
+    auto project = ShapedProject(shape, count, 1, negative);
     std::vector<int> shuffled(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) shuffled[static_cast<size_t>(i)] = static_cast<int>((uint64_t(i) * 7919) % uint64_t(count));
     for (auto _ : state) {
@@ -33,11 +34,15 @@ static void BM_OrderAndFigures(benchmark::State& state) {
         project->Tasks.Rearrange(shuffled);
         state.ResumeTiming();
     }
-    state.SetLabel(ShapeName(shape));
+    state.SetLabel(std::string(ShapeName(shape)) + (negative ? ", negative priorities" : ""));
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_OrderAndFigures)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {10000, 100000, 1000000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {10000, 100000, 1000000}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_OrderAndFigures)
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {100000}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

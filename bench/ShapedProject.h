@@ -18,7 +18,8 @@ inline const char* ShapeName(Shape shape) {
     return names[static_cast<int>(shape)];
 }
 
-inline std::unique_ptr<TProject> ShapedProject(Shape shape, int count, unsigned seed = 1) {
+// With `negative`, base priorities run from -10 to 9: totals then need not grow along dependencies.
+inline std::unique_ptr<TProject> ShapedProject(Shape shape, int count, unsigned seed = 1, bool negative = false) {
     std::mt19937 random(seed);
     auto project = std::make_unique<TProject>();
     const char* categories[] = {"Main", "Work", "Home", "Garden"};
@@ -30,7 +31,7 @@ inline std::unique_ptr<TProject> ShapedProject(Shape shape, int count, unsigned 
         auto task = std::make_unique<TTask>();
         task->Id = project->NextId();
         task->Name = "Task " + std::to_string(random() % 1000000);
-        task->Priority = static_cast<int32_t>(random() % 20);
+        task->Priority = static_cast<int32_t>(random() % 20) - (negative ? 10 : 0);
         task->CreationDate = today - static_cast<double>(random() % 1096);
         task->SetCategory(categories[random() % 4]);
         task->Done = random() % 10 == 0;

@@ -252,7 +252,12 @@ bool TTaskGraph::DependsOn(int p, int q) const {
     if (ComponentOf[sp] != ComponentOf[sq] || Reached[sq] <= Reached[sp]) return false;
     // Every group on the way from p to q depends on q, so it comes after q in the group order and fewer
     // tasks reach it than reach q.
-    std::vector<char> seen(SccMembers.size(), 0);
+    // Marks of this search: a number of its own, so that no search has to clear the marks of the last.
+    if (Seen.size() != SccMembers.size()) Seen.assign(SccMembers.size(), 0);
+    if (++Search == 0) {
+        std::fill(Seen.begin(), Seen.end(), 0);
+        Search = 1;
+    }
     std::vector<int> pending{static_cast<int>(sp)};
     while (!pending.empty()) {
         const int s = pending.back();
@@ -260,8 +265,8 @@ bool TTaskGraph::DependsOn(int p, int q) const {
         for (int e = At(GroupEdgeStart, s); e < At(GroupEdgeStart, s + 1); ++e) {
             const int t = At(GroupEdges, e);
             if (static_cast<size_t>(t) == sq) return true;
-            if (static_cast<size_t>(t) < sq || At(Reached, t) >= Reached[sq] || At(seen, t)) continue;
-            At(seen, t) = 1;
+            if (static_cast<size_t>(t) < sq || At(Reached, t) >= Reached[sq] || At(Seen, t) == Search) continue;
+            At(Seen, t) = Search;
             pending.push_back(t);
         }
     }

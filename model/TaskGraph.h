@@ -51,4 +51,6 @@ private:
     std::vector<char> HasNegative;   // component -> whether any of its tasks has a negative effective priority
     std::vector<int64_t> Reached;    // group -> tasks that reach it, its own members included
     std::vector<int64_t> Total;      // group -> their effective priorities added up
+    mutable std::vector<uint32_t> Seen;  // group -> the last DependsOn search that reached it
+    mutable uint32_t Search = 0;
 };
