@@ -37,6 +37,7 @@ struct BenchDialogs : TDialogs {
     }
     Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
     bool AskYesNo(const std::string&) override { return false; }
+    Overwrite AskOverwriteChanged(const std::string&) override { return Overwrite::Overwrite; }
     std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     std::optional<std::string> AskSaveFileName(const std::string&) override { return std::nullopt; }
     bool OpenDocument(const std::string&) override { return true; }

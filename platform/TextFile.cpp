@@ -2,6 +2,8 @@
 
 #include "TextFileFault.h"
 
+#include <filesystem>
+
 namespace {
 std::function<int(TextFile::WriteStep)> writeFault;
 }
@@ -46,6 +48,20 @@ std::string JoinLines(const std::vector<std::string>& lines) {
         text += "\r\n";
     }
     return text;
+}
+
+std::optional<TFileStamp> StampOf(const std::string& path) {
+#ifdef _WIN32
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+#else
+    const std::filesystem::path file(path);
+#endif
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return TFileStamp{size, static_cast<int64_t>(written.time_since_epoch().count())};
 }
 
 void KeepBackup(const std::string& path) {

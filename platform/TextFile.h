@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,15 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // temporary file in the same folder, which replaces the target only once all of them are on disk.
 // Fails with "Cannot create file "<path>". <reason>" or "Stream write error"; the old file then stays.
 void WriteAllSafely(const std::string& path, std::string_view content);
+
+// What tells one state of a file from another: its size and the time it was last written.
+struct TFileStamp {
+    uint64_t Size = 0;
+    int64_t Written = 0;
+    bool operator==(const TFileStamp&) const = default;
+};
+// None when there is no such file.
+std::optional<TFileStamp> StampOf(const std::string& path);
 
 // Keeps the file's present content as "<path>.bak" (written as safely as any file), so that the write about
 // to replace it can be taken back. Nothing happens when the file does not exist. Fails as WriteAllSafely

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -57,6 +58,19 @@ public:
     }
     bool AskYesNo(const std::string& question) override {
         return Ask(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    }
+    Overwrite AskOverwriteChanged(const std::string& question) override {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), ToQt(question), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+        QPushButton* saveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(saveAs);
+        box.exec();
+        if (box.clickedButton() == overwrite) return Overwrite::Overwrite;
+        if (box.clickedButton() == saveAs) return Overwrite::SaveAs;
+        return Overwrite::Cancel;
     }
     std::optional<std::string> AskOpenFileName(const std::string& lastChosen) override {
         return AskFileName(QFileDialog::AcceptOpen, lastChosen);

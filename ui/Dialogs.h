@@ -21,6 +21,9 @@ public:
     // Confirmation box captioned "Confirm" with a question icon; Esc and the close box give Cancel.
     virtual Answer AskYesNoCancel(const std::string& question) = 0;
     virtual bool AskYesNo(const std::string& question) = 0;
+    // The project's file was changed by another program: overwrite it, save under another name, or cancel.
+    enum class Overwrite { Overwrite, SaveAs, Cancel };
+    virtual Overwrite AskOverwriteChanged(const std::string& question) = 0;
     // Standard file dialogs for project files; none when cancelled.
     virtual std::optional<std::string> AskOpenFileName(const std::string& lastChosen) = 0;
     virtual std::optional<std::string> AskSaveFileName(const std::string& lastChosen) = 0;

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFileSystemWatcher>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -166,6 +167,8 @@ void TfrmMain::CreateWorkArea() {
 
 void TfrmMain::FormCreate() {
     AppDir = AppFolder();
+    Watcher = new QFileSystemWatcher(this);
+    connect(Watcher, &QFileSystemWatcher::fileChanged, this, [this] { Guarded([this] { FileChangedElsewhere(); }); });
     Project = std::make_unique<TProject>();
     Guarded([this] {
         LoadRecentList();

@@ -2,6 +2,7 @@
 
 #include "ClassProject.h"
 #include "RecentList.h"
+#include "TextFile.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QFileSystemWatcher;
 class QMenu;
 class TTaskGraph;
 class TCategoryTabs;
@@ -51,7 +53,8 @@ public:
     void UpdateActions();
     // Brings the recent-files submenu in line with the recent list.
     void actProjectMRUUpdate();
-    void OpenProject(const std::string& path);
+    // The path is taken by value: callers pass names that the close before the open may change.
+    void OpenProject(std::string path);
     void RefreshTaskList(TTask* taskToSelect);
 
 protected:
@@ -77,6 +80,10 @@ private:
     void RefillTabs();
     void LoadRecentList();
     void SaveRecentList();
+    // The project's file as this window last read or wrote it, watched for changes made elsewhere.
+    void KnowFile(const std::string& path);
+    bool ChangedElsewhere() const;
+    void FileChangedElsewhere();
     void actProjectOpenExecute();
     void actProjectSaveExecute();
     void actProjectSaveAsExecute();
@@ -122,5 +129,8 @@ private:
     TfrmOptions* frmOptions = nullptr;
     bool Centred = false;
     QTimer SlowClickRename;
+    QFileSystemWatcher* Watcher = nullptr;
+    std::string KnownFile;
+    std::optional<TextFile::TFileStamp> KnownStamp, AskedAbout;
     QPersistentModelIndex SlowClickRow;
 };

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileSystemWatcher>
 #include <QMenu>
 
 #include <filesystem>
@@ -32,6 +34,7 @@ struct WaitCursor {
 void TfrmMain::NewProject() {
     Rows->SetRows({});
     Project = std::make_unique<TProject>();
+    KnowFile({});
     RefillTabs();
     UpdateCaption();
 }
@@ -60,7 +63,7 @@ void TfrmMain::ConfirmCloseProject() {
     RecentFiles.Add(Project->FileName);
 }
 
-void TfrmMain::OpenProject(const std::string& path) {
+void TfrmMain::OpenProject(std::string path) {
     actProjectCloseExecute();
     try {
         std::error_code unknownSize;
@@ -70,6 +73,7 @@ void TfrmMain::OpenProject(const std::string& path) {
         UpdateCaption();
         RefillTabs();
         RecentFiles.Remove(path);
+        KnowFile(path);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         actProjectCloseExecute();
@@ -80,6 +84,16 @@ void TfrmMain::OpenProject(const std::string& path) {
 }
 
 void TfrmMain::SaveProject() {
+    if (ChangedElsewhere()) {
+        const std::string question = "The project file \"" + FullPath(Project->FileName) +
+                                     "\" has been changed by another program since it was opened or saved here.\n\n"
+                                     "Overwrite it, save the project under another name, or cancel?";
+        switch (Dialogs().AskOverwriteChanged(question)) {
+            case TDialogs::Overwrite::Cancel: throw SilentAbort();
+            case TDialogs::Overwrite::SaveAs: AskSaveFileName(); return SaveProject();
+            case TDialogs::Overwrite::Overwrite: break;
+        }
+    }
     const WaitCursor wait;
     RunBusyIfLarge(this, size_t(Project->Tasks.Count()), kBusyTasks, QStringLiteral("Saving the project..."),
                    [this] {
@@ -88,6 +102,36 @@ void TfrmMain::SaveProject() {
                        Project->SaveToFile(Project->FileName);
                    });
     Project->Modified = false;
+    KnowFile(Project->FileName);
+}
+
+void TfrmMain::KnowFile(const std::string& path) {
+    if (!KnownFile.empty()) Watcher->removePath(QFile::decodeName(QByteArray::fromStdString(KnownFile)));
+    KnownFile = path;
+    KnownStamp = path.empty() ? std::nullopt : TextFile::StampOf(path);
+    AskedAbout.reset();
+    if (!path.empty()) Watcher->addPath(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+// Whether saving would overwrite a change another program made to the file this window knows.
+bool TfrmMain::ChangedElsewhere() const {
+    if (KnownFile.empty() || Project->FileName != KnownFile) return false;
+    const auto now = TextFile::StampOf(KnownFile);
+    return now && now != KnownStamp;
+}
+
+// A change to the file while the project has no unsaved changes here: offer to read it again. With
+// unsaved changes, the question waits for the next save.
+void TfrmMain::FileChangedElsewhere() {
+    // A save replaces the file with a new one, which the watcher then no longer follows.
+    Watcher->addPath(QFile::decodeName(QByteArray::fromStdString(KnownFile)));
+    const auto now = TextFile::StampOf(KnownFile);
+    if (!now || now == KnownStamp || now == AskedAbout || Project->Modified) return;
+    AskedAbout = now;
+    if (Dialogs().AskYesNo("The project file \"" + FullPath(KnownFile) +
+                           "\" has been changed by another program. It has no unsaved changes here.\n\n"
+                           "Read it again from the file?"))
+        OpenProject(KnownFile);
 }
 
 void TfrmMain::AskSaveFileName() {

@@ -23,6 +23,7 @@ public:
     std::deque<Answer> Answers;
     std::deque<bool> YesNoAnswers;
     std::deque<std::optional<std::string>> FileNames;
+    std::deque<Overwrite> OverwriteAnswers;
     std::vector<std::string> FileDialogStarts;  // what each file dialog was started with
     std::deque<std::function<int(QDialog&)>> ModalScripts;
     std::function<void()> WhileShown;  // what showing a message box does besides (a real one takes the focus)
@@ -36,6 +37,10 @@ public:
     bool AskYesNo(const std::string& question) override {
         Shown.push_back("ask: " + question);
         return Next(YesNoAnswers, "a Yes/No answer");
+    }
+    Overwrite AskOverwriteChanged(const std::string& question) override {
+        Shown.push_back("ask: " + question);
+        return Next(OverwriteAnswers, "an Overwrite/Save As/Cancel answer");
     }
     std::optional<std::string> AskOpenFileName(const std::string& lastChosen) override {
         Shown.push_back("open dialog");

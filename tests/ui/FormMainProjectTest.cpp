@@ -87,6 +87,56 @@ TEST_F(ProjectCommandsTest, SaveKeepsThePreviousVersionBesideTheFile) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("new.vtm.bak")));
 }
 
+// Another program writes the open project's file: a save asks before it overwrites that change.
+TEST_F(ProjectCommandsTest, SaveAsksBeforeOverwritingAChangeMadeElsewhere) {
+    const std::string path = OpenModified();
+    const std::string outside = "9|Written elsewhere|1||46000|0|Main|0|0\r\n";
+    folder.Write("sample.vtm", outside);
+
+    dialogs.OverwriteAnswers.push_back(TDialogs::Overwrite::Cancel);
+    window->actProjectSave->trigger();
+    ASSERT_EQ(dialogs.Shown.back().rfind("ask: The project file \"" + path + "\" has been changed by another program", 0), 0u)
+        << dialogs.Shown.back();
+    EXPECT_EQ(TempFolder::Read(path), outside) << "cancelled: the other program's change stays";
+    EXPECT_TRUE(window->CurrentProject().Modified);
+
+    dialogs.OverwriteAnswers.push_back(TDialogs::Overwrite::SaveAs);
+    dialogs.FileNames.push_back(folder.File("mine.vtm"));
+    window->actProjectSave->trigger();
+    EXPECT_EQ(TempFolder::Read(path), outside);
+    EXPECT_EQ(TempFolder::Read(folder.File("mine.vtm")).substr(0, 6), "0|Base");
+    EXPECT_FALSE(window->CurrentProject().Modified);
+
+    window->OpenProject(path);  // the file as it now is; then changed elsewhere once more
+    window->CurrentProject().Modified = true;
+    folder.Write("sample.vtm", outside + outside);
+    dialogs.OverwriteAnswers.push_back(TDialogs::Overwrite::Overwrite);
+    window->actProjectSave->trigger();
+    EXPECT_EQ(TempFolder::Read(path), outside) << "the project as it is here";
+
+    const size_t asked = dialogs.Shown.size();  // our own saves are no change made elsewhere
+    window->CurrentProject().Modified = true;
+    window->actProjectSave->trigger();
+    EXPECT_EQ(dialogs.Shown.size(), asked);
+}
+
+// A change elsewhere to a project without unsaved changes here is offered for reading again.
+TEST_F(ProjectCommandsTest, AChangeElsewhereIsOfferedForReloading) {
+    const std::string path = WriteSampleProject();
+    StartShown({path});
+    dialogs.YesNoAnswers.push_back(true);
+    folder.Write("sample.vtm", "0|Reloaded|1||46000|0|Main|0|0\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowNames() == std::vector<std::string>{"Reloaded"}; }, 5000));
+    EXPECT_EQ(dialogs.Shown.back().rfind("ask: The project file \"" + path + "\" has been changed by another program", 0), 0u);
+
+    window->CurrentProject().Modified = true;  // with unsaved changes the question waits for the save
+    const size_t asked = dialogs.Shown.size();
+    folder.Write("sample.vtm", "0|Later|1||46000|0|Main|0|0\r\n");
+    QTest::qWait(300);
+    EXPECT_EQ(dialogs.Shown.size(), asked);
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"Reloaded"});
+}
+
 TEST_F(ProjectCommandsTest, FailedSaveKeepsTheFileAndTheChanges) {
     const std::string path = OpenModified();
     const std::string before = TempFolder::Read(path);

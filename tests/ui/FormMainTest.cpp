@@ -193,7 +193,7 @@ TEST_F(FormMainTest, DoubleClickOnTheSelectedRowOpensTheEditorAndNoRename) {
     EXPECT_FALSE(window->lvProject->IsRenaming());
 
     QTest::mouseClick(window->lvProject->viewport(), Qt::LeftButton, {}, cell.center());  // a slow click renames
-    QTRY_VERIFY(window->lvProject->IsRenaming());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->lvProject->IsRenaming(); }, 2000));
 }
 
 TEST_F(FormMainTest, AboutOpensTheReadMeOrSaysWhereItIs) {
