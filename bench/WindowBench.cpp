@@ -38,6 +38,7 @@ struct BenchDialogs : TDialogs {
     Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
     bool AskYesNo(const std::string&) override { return false; }
     Overwrite AskOverwriteChanged(const std::string&) override { return Overwrite::Overwrite; }
+    bool AskRestore(const std::string&) override { return false; }
     std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     std::optional<std::string> AskSaveFileName(const std::string&) override { return std::nullopt; }
     bool OpenDocument(const std::string&) override { return true; }

@@ -72,6 +72,15 @@ public:
         if (box.clickedButton() == saveAs) return Overwrite::SaveAs;
         return Overwrite::Cancel;
     }
+    bool AskRestore(const std::string& question) override {
+        QMessageBox box(QMessageBox::Question, Title(), ToQt(question), QMessageBox::NoButton, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(restore);
+        box.exec();
+        return box.clickedButton() == restore;
+    }
     std::optional<std::string> AskOpenFileName(const std::string& lastChosen) override {
         return AskFileName(QFileDialog::AcceptOpen, lastChosen);
     }

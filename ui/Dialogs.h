@@ -24,6 +24,8 @@ public:
     // The project's file was changed by another program: overwrite it, save under another name, or cancel.
     enum class Overwrite { Overwrite, SaveAs, Cancel };
     virtual Overwrite AskOverwriteChanged(const std::string& question) = 0;
+    // Unsaved changes of a run that did not end cleanly: Restore (the default) or Discard.
+    virtual bool AskRestore(const std::string& question) = 0;
     // Standard file dialogs for project files; none when cancelled.
     virtual std::optional<std::string> AskOpenFileName(const std::string& lastChosen) = 0;
     virtual std::optional<std::string> AskSaveFileName(const std::string& lastChosen) = 0;

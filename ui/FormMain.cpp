@@ -8,6 +8,7 @@
 #include "ErrorDisplay.h"
 #include "FirstCellDelegate.h"
 #include "QtText.h"
+#include "Recovery.h"
 #include "StatusLine.h"
 #include "TaskListModel.h"
 #include "TaskListView.h"
@@ -18,7 +19,10 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileSystemWatcher>
+#include <QStandardPaths>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,6 +63,7 @@ void TfrmMain::RunCommand(QAction* action, void (TfrmMain::*execute)()) {
         if (action->isEnabled()) (this->*execute)();
     });
     Guarded([&] { UpdateActions(); });
+    UpdateRecovery();
 }
 
 void TfrmMain::CreateActions() {
@@ -170,11 +175,42 @@ void TfrmMain::FormCreate() {
     Watcher = new QFileSystemWatcher(this);
     connect(Watcher, &QFileSystemWatcher::fileChanged, this, [this] { Guarded([this] { FileChangedElsewhere(); }); });
     Project = std::make_unique<TProject>();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    Recovery = std::make_unique<TRecovery>(QFile::encodeName(data).toStdString());
+    RecoveryTimer.setInterval(30000);
+    connect(&RecoveryTimer, &QTimer::timeout, this, [this] { UpdateRecovery(); });
+    RecoveryTimer.start();
     Guarded([this] {
         LoadRecentList();
-        StartupOpen();
+        if (!RestoreRecovered()) StartupOpen();
     });
     Guarded([this] { UpdateActions(); });
+}
+
+void TfrmMain::UpdateRecovery() {
+    if (Project->Modified) Recovery->Keep(*Project);
+    else Recovery->Drop();
+}
+
+// After a run that did not end cleanly, its unsaved changes are offered back in place of the start-up open.
+bool TfrmMain::RestoreRecovered() {
+    const auto pending = Recovery->Pending();
+    if (!pending) return false;
+    const std::string what = pending->FileName.empty() ? "a project that was never saved"
+                                                       : "the project \"" + pending->FileName + "\"";
+    if (!Dialogs().AskRestore("Veltrom did not close properly last time. Unsaved changes to " + what +
+                              " were kept.\n\nRestore them?")) {
+        Recovery->Drop();
+        return false;
+    }
+    Project->LoadFromText(pending->FileName, pending->Text);
+    Project->Modified = true;
+    UpdateCaption();
+    RefillTabs();
+    KnowFile(pending->FileName);
+    RefreshTaskList(nullptr);
+    return true;
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -193,6 +229,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     // The project's changes were settled at the prompt; a recent list that cannot be written is reported
     // but never keeps the window open.
     Guarded([this] { SaveRecentList(); });
+    Recovery->Drop();
     event->accept();
 }
 

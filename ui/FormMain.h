@@ -17,6 +17,7 @@ class QFileSystemWatcher;
 class QMenu;
 class TTaskGraph;
 class TCategoryTabs;
+class TRecovery;
 class TStatusLine;
 class TTaskListView;
 class TTaskListModel;
@@ -84,6 +85,9 @@ private:
     void KnowFile(const std::string& path);
     bool ChangedElsewhere() const;
     void FileChangedElsewhere();
+    // Keeps unsaved changes where a crash cannot take them, or drops what is kept once nothing is unsaved.
+    void UpdateRecovery();
+    bool RestoreRecovered();
     void actProjectOpenExecute();
     void actProjectSaveExecute();
     void actProjectSaveAsExecute();
@@ -130,6 +134,8 @@ private:
     bool Centred = false;
     QTimer SlowClickRename;
     QFileSystemWatcher* Watcher = nullptr;
+    std::unique_ptr<TRecovery> Recovery;
+    QTimer RecoveryTimer;
     std::string KnownFile;
     std::optional<TextFile::TFileStamp> KnownStamp, AskedAbout;
     QPersistentModelIndex SlowClickRow;

@@ -194,4 +194,5 @@ void TfrmMain::lvProjectEdited(const QPersistentModelIndex& row, const QString& 
     task->Name = name;
     Project->Modified = true;
     Rows->NameChanged(row.row());
+    UpdateRecovery();
 }

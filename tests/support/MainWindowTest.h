@@ -6,11 +6,13 @@
 #include "FormOptions.h"
 #include "FormTask.h"
 #include "ScriptedDialogs.h"
+#include "Recovery.h"
 #include "StatusLine.h"
 #include "TestProject.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QStandardPaths>
 #include "CategoryTabs.h"
 #include <QTest>
 #include <QTreeView>
@@ -24,6 +26,10 @@ protected:
         ModelTest::SetUp();
         SetAppFolder(folder.Path.string());
         InitializeOptions();
+        RecoveryOfTests().Drop();  // what an earlier test's window left behind, as a crash would
+    }
+    static TRecovery RecoveryOfTests() {
+        return TRecovery(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     }
     void TearDown() override {
         window.reset();

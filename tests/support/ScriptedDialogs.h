@@ -24,6 +24,7 @@ public:
     std::deque<bool> YesNoAnswers;
     std::deque<std::optional<std::string>> FileNames;
     std::deque<Overwrite> OverwriteAnswers;
+    std::deque<bool> RestoreAnswers;
     std::vector<std::string> FileDialogStarts;  // what each file dialog was started with
     std::deque<std::function<int(QDialog&)>> ModalScripts;
     std::function<void()> WhileShown;  // what showing a message box does besides (a real one takes the focus)
@@ -41,6 +42,10 @@ public:
     Overwrite AskOverwriteChanged(const std::string& question) override {
         Shown.push_back("ask: " + question);
         return Next(OverwriteAnswers, "an Overwrite/Save As/Cancel answer");
+    }
+    bool AskRestore(const std::string& question) override {
+        Shown.push_back("ask: " + question);
+        return Next(RestoreAnswers, "a Restore/Discard answer");
     }
     std::optional<std::string> AskOpenFileName(const std::string& lastChosen) override {
         Shown.push_back("open dialog");

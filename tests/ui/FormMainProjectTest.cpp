@@ -361,3 +361,47 @@ TEST_F(ProjectCommandsTest, ProjectShortcutsWorkAnywhereInTheWindow) {
     QTest::keyClick(window->lvProject, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.Shown, (std::vector<std::string>{"save dialog", "open dialog"}));
 }
+
+// A window that goes away without closing, as a killed program does, leaves its unsaved changes behind;
+// the next start offers them back, and they save to the bytes the first window would have saved.
+TEST_F(ProjectCommandsTest, UnsavedChangesOutliveAKill) {
+    const std::string path = WriteSampleProject();
+    const std::string onDisk = TempFolder::Read(path);
+    StartShown({path});
+    SelectRow(0);
+    window->actTaskDone->trigger();  // a command: its change is kept at once
+    ASSERT_TRUE(window->CurrentProject().Modified);
+    const std::string wouldHaveSaved = window->CurrentProject().ToFileText();
+    window.reset();  // killed: no close, no prompt
+    EXPECT_EQ(TempFolder::Read(path), onDisk) << "the project file itself is never written";
+
+    dialogs.RestoreAnswers.push_back(true);
+    Start();
+    EXPECT_EQ(dialogs.Shown.back(), "ask: Veltrom did not close properly last time. Unsaved changes to the project \"" +
+                                        path + "\" were kept.\n\nRestore them?");
+    EXPECT_EQ(window->CurrentProject().FileName, path);
+    EXPECT_TRUE(window->CurrentProject().Modified);
+    window->actProjectSave->trigger();
+    EXPECT_EQ(TempFolder::Read(path), wouldHaveSaved);
+    EXPECT_FALSE(RecoveryOfTests().Pending()) << "a save leaves nothing to recover";
+}
+
+TEST_F(ProjectCommandsTest, RecoveredChangesCanBeDiscardedAndACleanExitLeavesNothing) {
+    const std::string path = WriteSampleProject();
+    Start({path});
+    SelectRow(0);
+    window->actTaskDone->trigger();
+    window.reset();
+    dialogs.RestoreAnswers.push_back(false);
+    Start({path});
+    EXPECT_FALSE(window->CurrentProject().Modified) << "discarded: the project opens from its file";
+    EXPECT_FALSE(RecoveryOfTests().Pending());
+
+    SelectRow(0);
+    window->actTaskDone->trigger();
+    EXPECT_TRUE(RecoveryOfTests().Pending());
+    dialogs.Answers.push_back(TDialogs::Answer::No);
+    window->show();
+    window->close();
+    EXPECT_FALSE(RecoveryOfTests().Pending()) << "closed cleanly";
+}
