@@ -8,9 +8,17 @@
 #include <limits>
 #include <unordered_set>
 
-void TProject::RemoveTask(TTask* task) {
-    auto released = Tasks.Delete(Tasks.IndexOfObject(task));
+void TProject::RemoveTask(TTask* task) { TakeTask(task); }
+
+std::unique_ptr<TTask> TProject::TakeTask(TTask* task) {
+    auto taken = Tasks.Delete(Tasks.IndexOfObject(task));
     for (int i = 0; i < Tasks.Count(); ++i) std::erase(Tasks.Object(i)->Dependencies, task);
+    return taken;
+}
+
+void TProject::PutTask(int position, std::unique_ptr<TTask> task) {
+    std::string name = task->Name;
+    Tasks.Insert(position, std::move(name), std::move(task));
 }
 
 void TProject::MarkDone(TTask* task) {

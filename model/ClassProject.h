@@ -38,6 +38,10 @@ public:
     TTextEncoding Encoding() const { return Categories.Encoding(); }
 
     void RemoveTask(TTask* task);
+    // As RemoveTask, but the task is handed to the caller instead of released.
+    std::unique_ptr<TTask> TakeTask(TTask* task);
+    // Puts a task back at a position of Tasks; its relations are the caller's to restore.
+    void PutTask(int position, std::unique_ptr<TTask> task);
     void MarkDone(TTask* task);
     TTask* FindTaskById(int32_t id) const;
     // Every other task that depends on `task` directly or indirectly, each once, in Tasks order.

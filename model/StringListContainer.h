@@ -28,6 +28,10 @@ public:
         Entries.push_back(Entry{std::move(text), std::move(object)});
     }
 
+    void Insert(int index, std::string text, std::unique_ptr<T> object) {
+        Entries.insert(Entries.begin() + index, Entry{std::move(text), std::move(object)});
+    }
+
     int IndexOfObject(const T* object) const {
         for (size_t i = 0; i < Entries.size(); ++i)
             if (Entries[i].Object.get() == object) return static_cast<int>(i);

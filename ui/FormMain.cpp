@@ -9,6 +9,7 @@
 #include "FirstCellDelegate.h"
 #include "QtText.h"
 #include "Recovery.h"
+#include "UndoStep.h"
 #include "StatusLine.h"
 #include "TaskListModel.h"
 #include "TaskListView.h"
@@ -24,6 +25,7 @@
 #include <QFileSystemWatcher>
 #include <QStandardPaths>
 #include <QMouseEvent>
+#include <QUndoStack>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -58,11 +60,43 @@ QAction* TfrmMain::AddCommand(const char* name, const char* caption, QKeySequenc
 }
 
 void TfrmMain::RunCommand(QAction* action, void (TfrmMain::*execute)()) {
+    const bool changesProject = action->property("changesProject").toBool();
     Guarded([&] {
         UpdateActions();
-        if (action->isEnabled()) (this->*execute)();
+        if (!action->isEnabled()) return;
+        if (changesProject) Recorded(action->text().remove('&'), [&] { (this->*execute)(); });
+        else (this->*execute)();
     });
     Guarded([&] { UpdateActions(); });
+    UpdateRecovery();
+}
+
+void TfrmMain::Recorded(const QString& name, const std::function<void()>& change) {
+    const TProjectState before(*Project);
+    TTask* selectedBefore = SelectedTask();
+    // A change that fails halfway is recorded as far as it went, so that it can be taken back all the same.
+    struct Record {
+        TfrmMain& Window;
+        const TProjectState& Before;
+        TTask* SelectedBefore;
+        const QString& Name;
+        ~Record() {
+            TProjectChange made(Before, TProjectState(*Window.Project));
+            for (auto& removed : Window.JustRemoved) made.Keep(std::move(removed));
+            Window.JustRemoved.clear();
+            if (made.Empty()) return;
+            Window.UndoStack->push(new TUndoStep(Name, *Window.Project, std::move(made), SelectedBefore,
+                                                 Window.SelectedTask(), [&window = Window](TTask* task) {
+                                                     Guarded([&] { window.ShowStep(task); });
+                                                 }));
+        }
+    } record{*this, before, selectedBefore, name};
+    change();
+}
+
+void TfrmMain::ShowStep(TTask* selected) {
+    if (selected && Project->Tasks.IndexOfObject(selected) >= 0) EnsureCategoryTab(*selected);
+    RefreshTaskList(selected);
     UpdateRecovery();
 }
 
@@ -87,6 +121,22 @@ void TfrmMain::CreateActions() {
     actProjectMRU = AddCommand("actProjectMRU", "Recently opened files", {}, &TfrmMain::actProjectMRUExecute);
     actNextTab = AddCommand("actNextTab", "Next Tab", QKeySequence(Qt::CTRL | Qt::Key_Tab), &TfrmMain::actNextTabExecute);
     actPreviousTab = AddCommand("actPreviousTab", "Previous Tab", {}, &TfrmMain::actPreviousTabExecute);
+    for (QAction* change : {actTaskAdd, actTaskRemove, actTaskEdit, actTaskDone, actTaskUndone})
+        change->setProperty("changesProject", true);
+    UndoStack = new QUndoStack(this);
+    connect(UndoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (Project) Project->Modified = !clean;  // back where it was last opened or saved: nothing to save
+    });
+    actEditUndo = UndoStack->createUndoAction(this, QStringLiteral("Undo"));
+    actEditUndo->setObjectName(QStringLiteral("actEditUndo"));
+    actEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actEditRedo = UndoStack->createRedoAction(this, QStringLiteral("Redo"));
+    actEditRedo->setObjectName(QStringLiteral("actEditRedo"));
+    actEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {actEditUndo, actEditRedo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
     // Shift+Tab arrives as Backtab on most keyboards.
     actPreviousTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
@@ -101,6 +151,9 @@ void TfrmMain::CreateMenus() {
     project->addAction(actProjectExit);
     RecentMenuItem = new QMenu(this);
     connect(project, &QMenu::aboutToShow, this, [this] { Guarded([this] { actProjectMRUUpdate(); }); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addActions({actEditUndo, actEditRedo});
 
     QMenu* task = menuBar()->addMenu(QStringLiteral("&Task"));
     task->addActions({actTaskAdd, actTaskRemove, actTaskEdit});

@@ -8,6 +8,7 @@
 #include <QPersistentModelIndex>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 class QAction;
 class QFileSystemWatcher;
 class QMenu;
+class QUndoStack;
 class TTaskGraph;
 class TCategoryTabs;
 class TRecovery;
@@ -43,7 +45,7 @@ public:
     // The commands, each a QAction named as the command.
     QAction *actProjectOpen, *actProjectSave, *actProjectSaveAs, *actProjectClose, *actProjectMRU,
         *actProjectExit, *actTaskAdd, *actTaskRemove, *actTaskEdit, *actTaskDone, *actTaskUndone,
-        *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab;
+        *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab, *actEditUndo, *actEditRedo;
     TCategoryTabs* tabCategory;
     TTaskListView* lvProject;
     TStatusLine* StatusBar1;
@@ -70,6 +72,10 @@ private:
     void FormCreate();
     QAction* AddCommand(const char* name, const char* caption, QKeySequence shortcut, void (TfrmMain::*execute)());
     void RunCommand(QAction* action, void (TfrmMain::*execute)());
+    // Makes a change to the project undoable: `change` runs it, the step is named after it.
+    void Recorded(const QString& name, const std::function<void()>& change);
+    // The list after an undo or redo: the task's tab, the task selected (or the current tab without one).
+    void ShowStep(TTask* selected);
 
     // Project commands
     void NewProject();
@@ -135,6 +141,8 @@ private:
     QTimer SlowClickRename;
     QFileSystemWatcher* Watcher = nullptr;
     std::unique_ptr<TRecovery> Recovery;
+    QUndoStack* UndoStack = nullptr;
+    std::vector<std::unique_ptr<TTask>> JustRemoved;  // by the running command, for its undo step to keep
     QTimer RecoveryTimer;
     std::string KnownFile;
     std::optional<TextFile::TFileStamp> KnownStamp, AskedAbout;

@@ -191,8 +191,10 @@ void TfrmMain::lvProjectEdited(const QPersistentModelIndex& row, const QString& 
     }
     const std::string name = EncodeEntered(text, Project->Encoding());
     if (HoldsControlCharacter(name)) throw AppError("Task names cannot hold line breaks or other control characters");
-    task->Name = name;
-    Project->Modified = true;
+    Recorded(QStringLiteral("Rename"), [&] {
+        task->Name = name;
+        Project->Modified = true;
+    });
     Rows->NameChanged(row.row());
     UpdateRecovery();
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QMenu>
+#include <QUndoStack>
 
 #include <filesystem>
 #include "AppFolder.h"
@@ -33,6 +34,7 @@ struct WaitCursor {
 
 void TfrmMain::NewProject() {
     Rows->SetRows({});
+    UndoStack->clear();  // its steps refer to the tasks of the project about to go
     Project = std::make_unique<TProject>();
     KnowFile({});
     RefillTabs();
@@ -102,6 +104,7 @@ void TfrmMain::SaveProject() {
                        Project->SaveToFile(Project->FileName);
                    });
     Project->Modified = false;
+    UndoStack->setClean();
     KnowFile(Project->FileName);
 }
 

@@ -49,7 +49,7 @@ void TfrmMain::actTaskRemoveExecute() {
     TTask* task = SelectedTask();
     if (!Dialogs().AskYesNo(RemovalQuestion(*Project, *task))) return;
     Rows->SetRows({});  // no row may outlive its task
-    Project->RemoveTask(task);
+    JustRemoved.push_back(Project->TakeTask(task));  // kept for Undo
     Project->Modified = true;
     RefreshTaskList(nullptr);
 }

@@ -2,7 +2,9 @@
 #include "Errors.h"
 #include "MainWindowTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 
 using namespace editor;
 
@@ -234,4 +236,89 @@ TEST_F(TaskCommandsTest, FailureWhileAddingIsShownAndChangesNothing) {
     EXPECT_EQ(dialogs.Shown.back(), "error: The editor broke.");
     EXPECT_EQ(window->CurrentProject().Tasks.Count(), 6);
     EXPECT_FALSE(window->CurrentProject().Modified);
+}
+
+// Every change is undone and done again with Ctrl+Z and Ctrl+Y: each time the file would be saved exactly as
+// before the step, the list shows the order and the selection it had, and undoing back to what was opened
+// leaves nothing to save.
+TEST_F(TaskCommandsTest, EveryChangeIsUndoneAndRedone) {
+    StartShown({WriteSampleProject()});
+    TProject& project = window->CurrentProject();
+    auto snapshot = [&] { return std::tuple{project.ToFileText(), RowNames(), window->SelectedTask(), window->CurrentCategory()}; };
+    auto undoAndRedo = [&](const std::string& caption, const auto& before) {
+        const auto after = snapshot();
+        EXPECT_EQ(window->actEditUndo->text().toStdString(), "Undo " + caption);
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(snapshot(), before) << "undo " << caption;
+        QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(snapshot(), after) << "redo " << caption;
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(snapshot(), after) << "nothing more to redo";
+    };
+    const auto opened = snapshot();
+    EXPECT_FALSE(window->actEditUndo->isEnabled());
+
+    SelectRow(0);  // Base, which Follow-up waits for: Mark as done cuts that link, undo gives it back
+    auto before = snapshot();
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(project.FindTaskById(1)->Dependencies.empty());
+    undoAndRedo("Mark as done", before);
+
+    before = snapshot();
+    Press(Qt::Key_U, Qt::ControlModifier);
+    undoAndRedo("Mark as undone", before);
+
+    EditorAnswersOK([](TfrmTask& editor) {
+        editor.edName->setText("Added");
+        Select(editor.listAvailableTasks, ":Follow-up");
+        editor.actAddDependencyForTask->trigger();  // Follow-up now waits for the new task too
+    });
+    before = snapshot();
+    window->actTaskAdd->trigger();
+    undoAndRedo("Add", before);
+
+    SelectRow(0);
+    EditorAnswersOK([](TfrmTask& editor) {
+        editor.edName->setText("Edited");
+        editor.edPriority->setText("42");
+        editor.comboCategory->setEditText("Work");
+    });
+    before = snapshot();
+    window->actTaskEdit->trigger();
+    undoAndRedo("Edit", before);
+
+    window->tabCategory->setCurrentIndex(0);
+    SelectRow(0);
+    dialogs.YesNoAnswers.push_back(true);
+    before = snapshot();
+    window->actTaskRemove->trigger();
+    undoAndRedo("Remove", before);
+
+    SelectRow(0);
+    before = snapshot();
+    window->lvProject->model()->setData(window->lvProject->model()->index(0, 0), QStringLiteral("Renamed"));
+    QApplication::processEvents();
+    undoAndRedo("Rename", before);
+
+    while (window->actEditUndo->isEnabled()) window->actEditUndo->trigger();
+    EXPECT_EQ(std::get<0>(snapshot()), std::get<0>(opened));
+    EXPECT_FALSE(project.Modified) << "back where it was opened: nothing to save";
+    window->actEditRedo->trigger();
+    EXPECT_TRUE(project.Modified);
+}
+
+TEST_F(TaskCommandsTest, SavingMarksWhereUndoLeavesNothingToSaveAndOpeningForgetsTheSteps) {
+    const std::string path = WriteSampleProject();
+    Start({path});
+    SelectRow(0);
+    window->actTaskDone->trigger();
+    window->actProjectSave->trigger();
+    EXPECT_FALSE(window->CurrentProject().Modified);
+    window->actEditUndo->trigger();
+    EXPECT_TRUE(window->CurrentProject().Modified) << "differs from the saved file";
+    window->actEditRedo->trigger();
+    EXPECT_FALSE(window->CurrentProject().Modified) << "the saved state again";
+
+    window->OpenProject(path);
+    EXPECT_FALSE(window->actEditUndo->isEnabled()) << "another project: no steps";
 }

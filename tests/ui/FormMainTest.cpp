@@ -58,7 +58,7 @@ TEST_F(FormMainTest, MenusHoldTheCommandsInOrder) {
     }
     EXPECT_EQ(entries, (std::vector<std::string>{"&Project", "  actProjectOpen", "  actProjectSave", "  actProjectSaveAs",
                                                  "  actProjectClose", "  -", "  actProjectMRU", "  -", "  actProjectExit",
-                                                 "&Task", "  actTaskAdd", "  actTaskRemove", "  actTaskEdit", "  -",
+                                                 "&Edit", "  actEditUndo", "  actEditRedo", "&Task", "  actTaskAdd", "  actTaskRemove", "  actTaskEdit", "  -",
                                                  "  actTaskDone", "  actTaskUndone", "&Misc", "  actMiscOptions", "  -",
                                                  "  actMiscAboutHelp"}));
 }
