@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "AppFolder.h"
+#include "BusyWork.h"
 #include "PathCompare.h"
 #include "Version.h"
 #include "CategoryTabs.h"
@@ -232,7 +233,7 @@ void TfrmMain::FormCreate() {
     QDir().mkpath(data);
     Recovery = std::make_unique<TRecovery>(QFile::encodeName(data).toStdString());
     RecoveryTimer.setInterval(30000);
-    connect(&RecoveryTimer, &QTimer::timeout, this, [this] { UpdateRecovery(); });
+    connect(&RecoveryTimer, &QTimer::timeout, this, [this] { UpdateRecovery(false); });
     RecoveryTimer.start();
     Guarded([this] {
         LoadRecentList();
@@ -241,9 +242,9 @@ void TfrmMain::FormCreate() {
     Guarded([this] { UpdateActions(); });
 }
 
-void TfrmMain::UpdateRecovery() {
-    if (Project->Modified) Recovery->Keep(*Project);
-    else Recovery->Drop();
+void TfrmMain::UpdateRecovery(bool afterCommand) {
+    if (!Project->Modified) Recovery->Drop();
+    else if (!afterCommand || size_t(Project->Tasks.Count()) < kBusyTasks) Recovery->Keep(*Project);
 }
 
 // After a run that did not end cleanly, its unsaved changes are offered back in place of the start-up open.

@@ -92,7 +92,8 @@ private:
     bool ChangedElsewhere() const;
     void FileChangedElsewhere();
     // Keeps unsaved changes where a crash cannot take them, or drops what is kept once nothing is unsaved.
-    void UpdateRecovery();
+    // After a command only when that is cheap: a large project waits for the timer.
+    void UpdateRecovery(bool afterCommand = true);
     bool RestoreRecovered();
     void actProjectOpenExecute();
     void actProjectSaveExecute();
