@@ -1,6 +1,5 @@
 #include "PathCompare.h"
 
-#include <filesystem>
 #include <system_error>
 
 #ifdef _WIN32
@@ -32,18 +31,26 @@ std::string Key(const std::string& path) {
 
 }  // namespace PathCompare
 
+std::filesystem::path FileSystemPath(const std::string& path) {
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+#else
+    return std::filesystem::path(path);
+#endif
+}
+
+std::string FromFileSystemPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    const std::u8string bytes = path.u8string();
+    return std::string(bytes.begin(), bytes.end());
+#else
+    return path.string();
+#endif
+}
+
 std::string FullPath(const std::string& path) {
     if (path.empty()) return path;
     std::error_code error;
-#ifdef _WIN32
-    // The path's bytes are UTF-8; the library would read them in the ANSI code page.
-    const std::u8string bytes(path.begin(), path.end());
-    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(bytes), error);
-    if (error) return path;
-    const std::u8string normal = full.lexically_normal().u8string();
-    return std::string(normal.begin(), normal.end());
-#else
-    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), error);
-    return error ? path : full.lexically_normal().string();
-#endif
+    const std::filesystem::path full = std::filesystem::absolute(FileSystemPath(path), error);
+    return error ? path : FromFileSystemPath(full.lexically_normal());
 }

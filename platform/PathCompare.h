@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // Paths compare the way the file system compares them: byte for byte where names are case-sensitive
@@ -15,3 +16,8 @@ inline bool SamePath(const std::string& a, const std::string& b) { return a == b
 
 // The path made absolute against the current folder, its bytes otherwise as given.
 std::string FullPath(const std::string& path);
+
+// The path as the standard library names files: on Windows the bytes are UTF-8, which the library would
+// otherwise read in the ANSI code page; elsewhere they are taken as they are.
+std::filesystem::path FileSystemPath(const std::string& path);
+std::string FromFileSystemPath(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "PathCompare.h"
 #include "TextFileFault.h"
 
 #include <filesystem>
@@ -51,11 +52,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 std::optional<TFileStamp> StampOf(const std::string& path) {
-#ifdef _WIN32
-    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
-#else
-    const std::filesystem::path file(path);
-#endif
+    const std::filesystem::path file = FileSystemPath(path);
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error) return std::nullopt;

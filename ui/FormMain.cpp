@@ -2,38 +2,37 @@
 
 #include "AppFolder.h"
 #include "BusyWork.h"
-#include "PathCompare.h"
-#include "Version.h"
 #include "CategoryTabs.h"
 #include "Dialogs.h"
 #include "ErrorDisplay.h"
 #include "FirstCellDelegate.h"
+#include "PathCompare.h"
 #include "QtText.h"
 #include "Recovery.h"
-#include "UndoStep.h"
 #include "StatusLine.h"
 #include "TaskListModel.h"
 #include "TaskListView.h"
 #include "TaskRows.h"
+#include "TextFile.h"
+#include "UndoStep.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
-#include <QStandardPaths>
-#include <QMouseEvent>
-#include <QUndoStack>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTreeView>
+#include <QUndoStack>
 #include <QVBoxLayout>
-
-#include <filesystem>
 
 TfrmMain::TfrmMain(std::vector<std::string> arguments, QWidget* parent)
     : QMainWindow(parent), Arguments(std::move(arguments)) {
@@ -342,9 +341,9 @@ void TfrmMain::UpdateCaption() {
 // The read-me beside the program, or where an installation keeps it.
 std::string TfrmMain::ReadmePath() const {
     const std::string beside = AppDir + "Readme.txt";
-    if (std::filesystem::exists(beside)) return beside;
+    if (TextFile::Exists(beside)) return beside;
     const std::string installed = FullPath(AppDir + "../share/doc/veltrom/Readme.txt");
-    return std::filesystem::exists(installed) ? installed : beside;
+    return TextFile::Exists(installed) ? installed : beside;
 }
 
 // When the desktop cannot show the read-me, the program at least says what it is and where the read-me is.

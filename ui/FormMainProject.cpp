@@ -1,6 +1,9 @@
 // The project's life cycle: new, open, the save prompt, save, save as, the recent-files submenu.
 #include "FormMain.h"
 
+#include "AppFolder.h"
+#include "BusyWork.h"
+#include "CategoryTabs.h"
 #include "ClassOptions.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -17,11 +20,6 @@
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QUndoStack>
-
-#include <filesystem>
-#include "AppFolder.h"
-#include "BusyWork.h"
-#include "CategoryTabs.h"
 
 namespace {
 // The wait cursor for as long as a save takes, whatever way it ends.
@@ -68,9 +66,8 @@ void TfrmMain::ConfirmCloseProject() {
 void TfrmMain::OpenProject(std::string path) {
     actProjectCloseExecute();
     try {
-        std::error_code unknownSize;
-        const auto bytes = std::filesystem::file_size(path, unknownSize);
-        RunBusyIfLarge(this, unknownSize ? 0 : size_t(bytes), kBusyFileBytes, QStringLiteral("Opening the project..."),
+        const auto stamp = TextFile::StampOf(path);
+        RunBusyIfLarge(this, stamp ? size_t(stamp->Size) : 0, kBusyFileBytes, QStringLiteral("Opening the project..."),
                        [&] { Project->LoadFromFile(path); });
         UpdateCaption();
         RefillTabs();
