@@ -61,6 +61,7 @@ QAction* TfrmMain::AddCommand(const char* name, const char* caption, QKeySequenc
 
 void TfrmMain::RunCommand(QAction* action, void (TfrmMain::*execute)()) {
     const bool changesProject = action->property("changesProject").toBool();
+    const bool wasModified = Project->Modified;
     Guarded([&] {
         UpdateActions();
         if (!action->isEnabled()) return;
@@ -68,7 +69,8 @@ void TfrmMain::RunCommand(QAction* action, void (TfrmMain::*execute)()) {
         else (this->*execute)();
     });
     Guarded([&] { UpdateActions(); });
-    UpdateRecovery();
+    // Only a command that changed the project, or saved or gave up its changes, has anything to keep or drop.
+    if (changesProject || Project->Modified != wasModified) UpdateRecovery();
 }
 
 void TfrmMain::Recorded(const QString& name, const std::function<void()>& change) {
