@@ -3,6 +3,7 @@
 #include "ClassProject.h"
 #include "MessageText.h"
 #include "QtText.h"
+#include "TaskFigures.h"
 #include "TaskGraph.h"
 
 #include <QDate>
@@ -13,21 +14,15 @@
 #include <cmath>
 
 TTaskRow MakeTaskRow(const TTaskGraph& graph, int position) {
-    TTask* task = graph.Index().Task(position);
+    const TTaskFigures figures = FiguresOf(graph, position);
     TTaskRow row;
-    row.Task = task;
-    row.Priorities = QStringLiteral("%1/%2/%3")
-                         .arg(task->Priority)
-                         .arg(graph.EffectivePriority(position))
-                         .arg(graph.TotalPriority(position));
-    row.DependentTasks = QString::number(graph.DependentsCount(position));
-    row.Date = ShortDate(task->CreationDate);
-    row.Bold = task->Milestone != 0;
-    const bool done = graph.IsDone(position);
-    row.StruckOut = done;
-    bool dependenciesDone = true;
-    for (int dependency : graph.Index().Dependencies(position)) dependenciesDone = dependenciesDone && graph.IsDone(dependency);
-    row.Greyed = done || !dependenciesDone;
+    row.Task = graph.Index().Task(position);
+    row.Priorities = QString::fromStdString(PrioritiesText(figures));
+    row.DependentTasks = QString::number(figures.DependentsCount);
+    row.Date = ShortDate(row.Task->CreationDate);
+    row.Bold = figures.Milestone;
+    row.StruckOut = figures.Done;
+    row.Greyed = figures.Greyed();
     return row;
 }
 

@@ -1,0 +1,150 @@
+#include "ProjectExport.h"
+
+#include "CategoryGroups.h"
+#include "ClassProject.h"
+#include "Clock.h"
+#include "TaskFigures.h"
+#include "TaskGraph.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+namespace {
+
+const std::vector<std::string> kHeadings = {
+    "ID",   "Name",    "Category", "Priority",  "Effective priority",   "Total priority", "Dependent tasks",
+    "Date", "Done",    "Waiting",  "Milestone", "Ignore time progress", "Depends on"};
+
+std::string DependencyIds(const TTask& task) {
+    std::string ids;
+    for (const TTask* dependency : task.Dependencies) {
+        if (!ids.empty()) ids += ',';
+        ids += std::to_string(dependency->Id);
+    }
+    return ids;
+}
+
+std::vector<std::string> Fields(const TTask& task, const TTaskFigures& figures, TTextEncoding encoding) {
+    return {std::to_string(task.Id),
+            ToUtf8(task.Name, encoding),
+            ToUtf8(task.Category, encoding),
+            std::to_string(figures.Priority),
+            std::to_string(figures.EffectivePriority),
+            std::to_string(figures.TotalPriority),
+            std::to_string(figures.DependentsCount),
+            Clock::IsoDate(task.CreationDate),
+            figures.Done ? "1" : "0",
+            figures.Waiting ? "1" : "0",
+            std::to_string(task.Milestone),
+            std::to_string(task.IgnoreTimeProgress),
+            DependencyIds(task)};
+}
+
+// Every task in the project's order with its figures, or those of one category entry only.
+void ForEachTask(const TProject& project, const TTaskGraph& graph, std::optional<int> category,
+                 const std::function<void(const TTask&, const TTaskFigures&)>& visit) {
+    TCategoryGroups groups(project.Categories);
+    for (int order = 0; order < project.Tasks.Count(); ++order) {
+        const TTask& task = *project.Tasks.Object(order);
+        if (category && groups.Of(task.Category) != *category) continue;
+        visit(task, FiguresOf(graph, graph.Index().PositionOf(&task)));
+    }
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string Joined(const std::vector<std::string>& fields, char separator, const std::function<std::string(const std::string&)>& field) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += separator;
+        line += field(fields[i]);
+    }
+    return line;
+}
+
+std::string TabField(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped += c;
+        }
+    return escaped;
+}
+
+std::string RowClass(const TTaskFigures& figures) {
+    std::string classes;
+    if (figures.Milestone) classes += " milestone";
+    if (figures.Done) classes += " done";
+    if (figures.Waiting) classes += " waiting";
+    return classes.empty() ? std::string() : " class=\"" + classes.substr(1) + "\"";
+}
+
+}  // namespace
+
+std::string ProjectAsCsv(const TProject& project, const TTaskGraph& graph) {
+    std::string text = Joined(kHeadings, ',', CsvField) + "\r\n";
+    ForEachTask(project, graph, std::nullopt, [&](const TTask& task, const TTaskFigures& figures) {
+        text += Joined(Fields(task, figures, project.Encoding()), ',', CsvField) + "\r\n";
+    });
+    return text;
+}
+
+std::string ProjectAsTabSeparated(const TProject& project, const TTaskGraph& graph, std::optional<int> category) {
+    std::string text = Joined(kHeadings, '\t', TabField) + "\n";
+    ForEachTask(project, graph, category, [&](const TTask& task, const TTaskFigures& figures) {
+        text += Joined(Fields(task, figures, project.Encoding()), '\t', TabField) + "\n";
+    });
+    return text;
+}
+
+std::string ProjectAsHtml(const TProject& project, const TTaskGraph& graph, const std::string& title,
+                          const std::vector<int>& categories) {
+    std::vector<int> shown = categories;
+    if (shown.empty()) {
+        shown.resize(static_cast<size_t>(project.Categories.Count()));
+        std::iota(shown.begin(), shown.end(), 0);
+    }
+    // The cells carry the styles: not every reader of HTML passes a row's style on to its cells.
+    std::string page =
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
+        "</title>\n<style>\n"
+        "body { font-family: sans-serif; }\n"
+        "table { border-collapse: collapse; margin-bottom: 1em; }\n"
+        "th, td { border: 1px solid #c0c0c0; padding: 2px 6px; text-align: left; }\n"
+        "td.figure { text-align: right; }\n"
+        "tr.milestone td { font-weight: bold; }\n"
+        "tr.done td { text-decoration: line-through; }\n"
+        "tr.done td, tr.waiting td { color: #808080; }\n"
+        "</style>\n</head>\n<body>\n<h1>" +
+        Escaped(title) + "</h1>\n";
+    for (int category : shown) {
+        page += "<h2>" + Escaped(ToUtf8(project.Categories[category], project.Encoding())) +
+                "</h2>\n<table>\n<tr><th>ID: Name</th><th>Priority/eff./all</th><th>Dependent tasks</th>"
+                "<th>Date</th></tr>\n";
+        ForEachTask(project, graph, category, [&](const TTask& task, const TTaskFigures& figures) {
+            page += "<tr" + RowClass(figures) + "><td>" + Escaped(ToUtf8(task.Name, project.Encoding())) +
+                    "</td><td class=\"figure\">" + PrioritiesText(figures) + "</td><td class=\"figure\">" +
+                    std::to_string(figures.DependentsCount) + "</td><td>" + Clock::IsoDate(task.CreationDate) +
+                    "</td></tr>\n";
+        });
+        page += "</table>\n";
+    }
+    return page + "</body>\n</html>\n";
+}
