@@ -2,6 +2,7 @@
 
 #include "CategoryGroups.h"
 #include "ClassProject.h"
+#include "MessageText.h"
 #include "TaskGraph.h"
 
 #include <algorithm>
@@ -78,4 +79,12 @@ TDependencyPicture PictureOf(const TProject& project, const TTaskGraph& graph, c
 std::string FiguresLine(const TTaskFigures& figures) {
     return PrioritiesText(figures) + ", " + std::to_string(figures.DependentsCount) +
            (figures.DependentsCount == 1 ? " dependent task" : " dependent tasks");
+}
+
+std::string PictureName(const TTask& task) { return ShortenedForMessage(task.Name, kPictureNameBytes); }
+
+std::string LeftOutLine(size_t leftOut) {
+    if (leftOut == 0) return {};
+    if (leftOut == 1) return "1 more task, farther away, is not drawn";
+    return std::to_string(leftOut) + " more tasks, farther away, are not drawn";
 }

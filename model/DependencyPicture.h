@@ -42,3 +42,10 @@ TDependencyPicture PictureOf(const TProject& project, const TTaskGraph& graph, c
 
 // The figures of a row as one line: "5/7/12, 3 dependent tasks".
 std::string FiguresLine(const TTaskFigures& figures);
+
+// A node shows at most this much of a name: the picture is for seeing how tasks hang together.
+inline constexpr size_t kPictureNameBytes = 60;
+std::string PictureName(const TTask& task);
+
+// The line under a picture that could not draw every task; empty when every task is drawn.
+std::string LeftOutLine(size_t leftOut);

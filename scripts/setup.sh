@@ -5,7 +5,7 @@
 #   scripts/setup.sh [more]          what the program needs and the packages named
 set -euo pipefail
 
-packages=(cmake g++ ninja-build qt6-base-dev libicu-dev)
+packages=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-svg-dev libicu-dev libgraphviz-dev)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
   shift
