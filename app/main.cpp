@@ -5,6 +5,7 @@
 #include "FormMain.h"
 #include "FormOptions.h"
 #include "FormTask.h"
+#include "ScriptCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -36,12 +38,13 @@ int main(int argc, char* argv[]) {
         case TCommandLine::Action::Help:
         case TCommandLine::Action::Version: std::fputs(commandLine.Text.c_str(), stdout); return 0;
         case TCommandLine::Action::Error: std::fputs(commandLine.Text.c_str(), stderr); return 2;
-        case TCommandLine::Action::Run: break;
+        default: break;
     }
     QApplication::setApplicationName(QStringLiteral("veltrom"));  // names the user's configuration folder
     ChooseSettingsFolder();
-    // The options are in force before any window exists.
+    // The options are in force before any window exists, and the order of tasks for scripts follows them.
     InitializeOptions();
+    if (commandLine.What != TCommandLine::Action::Run) return RunScriptCommand(commandLine, std::cout, std::cerr);
 
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(resources);  // the icon, kept in the window library

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-svg-dev libicu-dev libgraphviz-dev)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3)
   shift
 fi
 packages+=("$@")

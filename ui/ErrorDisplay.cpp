@@ -2,13 +2,9 @@
 
 #include "Dialogs.h"
 #include "Errors.h"
+#include "MessageText.h"
 
 #include <new>
-
-std::string WithFullStop(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-    return message;
-}
 
 bool Guarded(const std::function<void()>& handler) {
     try {
