@@ -5,6 +5,7 @@
 #include "CategoryTabs.h"
 #include "Dialogs.h"
 #include "ErrorDisplay.h"
+#include "FindBar.h"
 #include "FirstCellDelegate.h"
 #include "PathCompare.h"
 #include "QtText.h"
@@ -123,6 +124,7 @@ void TfrmMain::CreateActions() {
     actProjectMRU = AddCommand("actProjectMRU", "Recently opened files", {}, &TfrmMain::actProjectMRUExecute);
     actNextTab = AddCommand("actNextTab", "Next Tab", QKeySequence(Qt::CTRL | Qt::Key_Tab), &TfrmMain::actNextTabExecute);
     actPreviousTab = AddCommand("actPreviousTab", "Previous Tab", {}, &TfrmMain::actPreviousTabExecute);
+    actEditFind = AddCommand("actEditFind", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), &TfrmMain::actEditFindExecute);
     for (QAction* change : {actTaskAdd, actTaskRemove, actTaskEdit, actTaskDone, actTaskUndone})
         change->setProperty("changesProject", true);
     UndoStack = new QUndoStack(this);
@@ -156,6 +158,8 @@ void TfrmMain::CreateMenus() {
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions({actEditUndo, actEditRedo});
+    edit->addSeparator();
+    edit->addAction(actEditFind);
 
     QMenu* task = menuBar()->addMenu(QStringLiteral("&Task"));
     task->addActions({actTaskAdd, actTaskRemove, actTaskEdit});
@@ -179,6 +183,14 @@ void TfrmMain::CreateWorkArea() {
     AppendTab("Main", TTextEncoding::Utf8);
     connect(tabCategory, &TCategoryTabs::currentChanged, this, [this] { Guarded([this] { tabCategoryChange(); }); });
     layout->addWidget(tabCategory);
+
+    FindBar = new TFindBar(area);
+    FindBar->setObjectName(QStringLiteral("FindBar"));
+    connect(FindBar, &TFindBar::TextChanged, this, [this] { Guarded([this] { FilterRows(); }); });
+    connect(FindBar, &TFindBar::ScopeChanged, this, [this] { Guarded([this] { RefreshTaskList(SelectedTask()); }); });
+    connect(FindBar, &TFindBar::KeyForList, this, [this](int key) { Guarded([&] { FindKey(key); }); });
+    connect(FindBar, &TFindBar::Closed, this, [this] { lvProject->setFocus(Qt::OtherFocusReason); });
+    layout->addWidget(FindBar);
 
     lvProject = new TTaskListView(area);
     lvProject->setObjectName(QStringLiteral("lvProject"));
@@ -292,8 +304,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lvProject && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // The Enter that confirms an in-place rename belongs to the rename alone.
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !lvProject->IsRenaming())
-            RunCommand(actTaskEdit, &TfrmMain::actTaskEditExecute);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !lvProject->IsRenaming()) {
+            if (FindBar->AllCategories()) Guarded([this] { GoToFound(lvProject->currentIndex().row()); });
+            else RunCommand(actTaskEdit, &TfrmMain::actTaskEditExecute);
+        }
     }
     if (watched == lvProject->viewport()) {
         WatchSlowClick(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassProject.h"
+#include "NameFilter.h"
 #include "RecentList.h"
 #include "TextFile.h"
 
@@ -19,6 +20,7 @@ class QMenu;
 class QUndoStack;
 class TTaskGraph;
 class TCategoryTabs;
+class TFindBar;
 class TRecovery;
 class TStatusLine;
 class TTaskListView;
@@ -45,8 +47,9 @@ public:
     // The commands, each a QAction named as the command.
     QAction *actProjectOpen, *actProjectSave, *actProjectSaveAs, *actProjectClose, *actProjectMRU,
         *actProjectExit, *actTaskAdd, *actTaskRemove, *actTaskEdit, *actTaskDone, *actTaskUndone,
-        *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab, *actEditUndo, *actEditRedo;
+        *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab, *actEditUndo, *actEditRedo, *actEditFind;
     TCategoryTabs* tabCategory;
+    TFindBar* FindBar;
     TTaskListView* lvProject;
     TStatusLine* StatusBar1;
 
@@ -114,6 +117,14 @@ private:
     void actMiscAboutHelpExecute();
     std::string ReadmePath() const;
 
+    // Finding tasks by name
+    void actEditFindExecute();
+    // Shows the rows whose names hold the text of the find bar, and says how many.
+    void FilterRows();
+    void FindKey(int key);
+    // From a list of every tab's matches to the task in its own tab.
+    void GoToFound(int row);
+
     // The list and the tabs
     void UpdateTaskItem(int row);
     void UpdateStatusLine(const TTaskGraph& graph);
@@ -148,4 +159,5 @@ private:
     std::string KnownFile;
     std::optional<TextFile::TFileStamp> KnownStamp, AskedAbout;
     QPersistentModelIndex SlowClickRow;
+    TNameFilter NameFilter;
 };

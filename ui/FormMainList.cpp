@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EnteredText.h"
 #include "Errors.h"
+#include "FindBar.h"
 #include "QtText.h"
 #include "StatusLine.h"
 #include "TaskGraph.h"
@@ -13,7 +14,9 @@
 #include "TaskRows.h"
 #include "TextCompare.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include "BusyWork.h"
 #include "CategoryTabs.h"
 #include <QTreeView>
@@ -87,8 +90,8 @@ void TfrmMain::AppendTab(const std::string& category, TTextEncoding encoding) {
 
 void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
     const std::string category = CurrentCategory();
+    const bool everyTab = FindBar->AllCategories();
     std::optional<TTaskGraph> graph;
-    int selectedRow = -1;
     {
         const SuspendedDrawing suspended(lvProject);
         Rows->SetRows({});
@@ -99,18 +102,74 @@ void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
             TCategoryMatch matches(category, Project->Encoding());
             for (int order = 0; order < Project->Tasks.Count(); ++order) {
                 const TTask* task = Project->Tasks.Object(order);
-                if (!matches(task->Category)) continue;
-                if (task == taskToSelect) selectedRow = static_cast<int>(rows.size());
+                if (!everyTab && !matches(task->Category)) continue;
                 rows.push_back(MakeTaskRow(*graph, graph->Index().PositionOf(task)));
+                if (everyTab) rows.back().Category = ToQt(task->Category, Project->Encoding());
             }
         });
         Rows->SetRows(std::move(rows), Project->Encoding());
+        FilterRows();
         FitFigureColumns();
+        const int selectedRow = taskToSelect ? Rows->RowOf(taskToSelect) : -1;
         if (selectedRow >= 0)
             lvProject->selectionModel()->select(Rows->index(selectedRow, 0),
                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     UpdateStatusLine(*graph);
+}
+
+void TfrmMain::actEditFindExecute() { FindBar->Open(); }
+
+void TfrmMain::FilterRows() {
+    TTask* selected = SelectedTask();
+    NameFilter.SetText(FindBar->Text());
+    if (NameFilter.IsActive())
+        Rows->SetFilter([this](const TTaskRow& row) { return NameFilter.Matches(*row.Task, Project->Encoding()); });
+    else
+        Rows->SetFilter(nullptr);
+    if (const int row = selected ? Rows->RowOf(selected) : -1; row >= 0)
+        lvProject->selectionModel()->select(Rows->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const bool filtered = NameFilter.IsActive() || FindBar->AllCategories();
+    StatusBar1->ShowFound(filtered ? QStringLiteral("   %1 of %2 shown").arg(Rows->rowCount()).arg(Rows->AllCount())
+                                   : QString());
+}
+
+// The keys that move in a list move in the list, also while the find bar has the focus; Enter there
+// takes the selected match, or the first.
+void TfrmMain::FindKey(int key) {
+    if (Rows->rowCount() == 0) return;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const int row = SelectedTask() ? Rows->RowOf(SelectedTask()) : 0;
+        if (FindBar->AllCategories()) {
+            GoToFound(row);
+            return;
+        }
+        lvProject->setCurrentIndex(Rows->index(row, 0));
+        lvProject->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    lvProject->setFocus(Qt::OtherFocusReason);
+    if (!lvProject->currentIndex().isValid()) lvProject->setCurrentIndex(Rows->index(0, 0));
+    else {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(lvProject, &press);
+    }
+}
+
+void TfrmMain::GoToFound(int row) {
+    TTask* task = Rows->TaskAt(row);
+    if (!task) return;
+    {
+        const QSignalBlocker quiet(FindBar);
+        FindBar->Close();
+    }
+    EnsureCategoryTab(*task);
+    RefreshTaskList(task);
+    const QModelIndex found = Rows->index(Rows->RowOf(task), 0);
+    lvProject->setCurrentIndex(found);
+    lvProject->scrollTo(found);
+    lvProject->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::UpdateTaskItem(int row) {

@@ -14,8 +14,13 @@ void TStatusLine::Show(const QString& category, const QString& figures) {
     Fit();
 }
 
+void TStatusLine::ShowFound(const QString& found) {
+    Found = found;
+    Fit();
+}
+
 QSize TStatusLine::minimumSizeHint() const {
-    return {fontMetrics().horizontalAdvance(Figures), QLabel::minimumSizeHint().height()};
+    return {fontMetrics().horizontalAdvance(Figures + Found), QLabel::minimumSizeHint().height()};
 }
 
 void TStatusLine::resizeEvent(QResizeEvent* event) {
@@ -30,13 +35,14 @@ void TStatusLine::showEvent(QShowEvent* event) {
 
 void TStatusLine::Fit() {
     const QFontMetrics metrics = fontMetrics();
-    const QString full = Category + Figures;
+    const QString figures = Figures + Found;
+    const QString full = Category + figures;
     const int width = contentsRect().width();
     // Until the line is laid out in a shown window it has no width of its own to fit into.
     if (!isVisible() || metrics.horizontalAdvance(full) <= width) {
         setText(full);
         return;
     }
-    const int room = std::max(width - metrics.horizontalAdvance(Figures), 0);
-    setText(metrics.elidedText(Category, Qt::ElideMiddle, room) + Figures);
+    const int room = std::max(width - metrics.horizontalAdvance(figures), 0);
+    setText(metrics.elidedText(Category, Qt::ElideMiddle, room) + figures);
 }

@@ -2,14 +2,19 @@
 
 #include <QLabel>
 
-// The status line: a category and its figures. When the line is too narrow for both, the category's
-// name is shortened, never the figures.
+// The status line: a category and its figures, and how many rows the find bar lets the list show. When
+// the line is too narrow, the category's name is shortened, never the figures.
 class TStatusLine : public QLabel {
 public:
     explicit TStatusLine(QWidget* parent);
 
     void Show(const QString& category, const QString& figures);
-    void Clear() { Show({}, {}); }
+    // What the find bar lets the list show, after the figures; empty while nothing is being found.
+    void ShowFound(const QString& found);
+    void Clear() {
+        Found.clear();
+        Show({}, {});
+    }
     QSize minimumSizeHint() const override;
 
 protected:
@@ -18,5 +23,5 @@ protected:
 
 private:
     void Fit();
-    QString Category, Figures;
+    QString Category, Figures, Found;
 };

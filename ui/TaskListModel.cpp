@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <numeric>
+
 namespace {
 const char* const kHeaders[] = {"ID: Name", "Priority/eff./all", "Dependent tasks", "Date"};
 }
@@ -17,44 +19,57 @@ TTaskListModel::TTaskListModel(QObject* parent, TooltipSource tooltip)
 void TTaskListModel::SetRows(std::vector<TTaskRow> rows, TTextEncoding encoding) {
     beginResetModel();
     Rows = std::move(rows);
+    Visible.resize(Rows.size());
+    std::iota(Visible.begin(), Visible.end(), 0);
     Encoding = encoding;
     endResetModel();
 }
 
+void TTaskListModel::SetFilter(const Filter& keep) {
+    beginResetModel();
+    Visible.clear();
+    for (size_t i = 0; i < Rows.size(); ++i)
+        if (!keep || keep(Rows[i])) Visible.push_back(static_cast<int>(i));
+    endResetModel();
+}
+
 void TTaskListModel::SetRow(int row, TTaskRow content) {
-    Rows.at(static_cast<size_t>(row)) = std::move(content);
+    content.Category = Shown(row).Category;
+    Shown(row) = std::move(content);
     emit dataChanged(index(row, 0), index(row, 3));
 }
 
 void TTaskListModel::NameChanged(int row) { emit dataChanged(index(row, 0), index(row, 0)); }
 
 TTask* TTaskListModel::TaskAt(int row) const {
-    return row >= 0 && row < rowCount() ? Rows[static_cast<size_t>(row)].Task : nullptr;
+    return row >= 0 && row < rowCount() ? Shown(row).Task : nullptr;
 }
 
 const QString& TTaskListModel::Figure(int row, int column) const {
-    const TTaskRow& content = Rows.at(static_cast<size_t>(row));
+    const TTaskRow& content = Shown(row);
     return column == 1 ? content.Priorities : column == 2 ? content.DependentTasks : content.Date;
 }
 
 int TTaskListModel::RowOf(const TTask* task) const {
-    for (size_t i = 0; i < Rows.size(); ++i)
-        if (Rows[i].Task == task) return static_cast<int>(i);
+    for (int row = 0; row < rowCount(); ++row)
+        if (Shown(row).Task == task) return row;
     return -1;
 }
 
 int TTaskListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(Rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(Visible.size());
 }
 
 int TTaskListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
 
 QVariant TTaskListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const TTaskRow& row = Rows[static_cast<size_t>(index.row())];
+    const TTaskRow& row = Shown(index.row());
     switch (role) {
         case Qt::DisplayRole:
-            return index.column() == 0 ? DisplayedName(row.Task->Name, Encoding) : Figure(index.row(), index.column());
+            if (index.column() != 0) return Figure(index.row(), index.column());
+            if (row.Category.isEmpty()) return DisplayedName(row.Task->Name, Encoding);
+            return DisplayedName(row.Task->Name, Encoding) + QStringLiteral("   \u2014 ") + row.Category;
         case Qt::EditRole:
             return index.column() == 0 ? ToQt(row.Task->Name, Encoding) : Figure(index.row(), index.column());
         case Qt::FontRole: {

@@ -20,11 +20,13 @@ struct TTaskRow {
     bool Bold = false;
     bool StruckOut = false;
     bool Greyed = false;
+    QString Category;  // shown after the name when the list holds tasks of every tab
 };
 
 // The rows of lvProject. Rows refer to tasks without owning them; the first column shows the task's
 // name and is the one edited in place, which is reported through RenameRequested once the in-place
-// editor has closed.
+// editor has closed. A filter can hide rows without the rows being made again; row numbers count the
+// rows shown.
 class TTaskListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,8 +35,12 @@ public:
     explicit TTaskListModel(QObject* parent, TooltipSource tooltip);
 
     void SetBaseFont(const QFont& font) { BaseFont = font; }
-    // Rows of a project whose names read in `encoding`.
+    // Rows of a project whose names read in `encoding`, all shown until a filter is set.
     void SetRows(std::vector<TTaskRow> rows, TTextEncoding encoding = TTextEncoding::Utf8);
+    using Filter = std::function<bool(const TTaskRow&)>;
+    // Shows only the rows the filter keeps; no filter shows them all.
+    void SetFilter(const Filter& keep);
+    int AllCount() const { return static_cast<int>(Rows.size()); }
     void SetRow(int row, TTaskRow content);
     void NameChanged(int row);
     TTask* TaskAt(int row) const;
@@ -53,7 +59,11 @@ signals:
     void RenameRequested(const QPersistentModelIndex& row, const QString& text);
 
 private:
+    const TTaskRow& Shown(int row) const { return Rows[static_cast<size_t>(Visible[static_cast<size_t>(row)])]; }
+    TTaskRow& Shown(int row) { return Rows[static_cast<size_t>(Visible[static_cast<size_t>(row)])]; }
+
     std::vector<TTaskRow> Rows;
+    std::vector<int> Visible;  // positions in Rows of the rows shown
     QFont BaseFont;
     TTextEncoding Encoding = TTextEncoding::Utf8;
     TooltipSource Tooltip;
