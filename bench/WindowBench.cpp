@@ -41,6 +41,9 @@ struct BenchDialogs : TDialogs {
     bool AskRestore(const std::string&) override { return false; }
     std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     std::optional<std::string> AskSaveFileName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskFileToWrite(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     bool OpenDocument(const std::string&) override { return true; }
     int ShowModal(QDialog& dialog) override { return Script(dialog); }
 };

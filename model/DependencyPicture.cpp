@@ -57,7 +57,7 @@ TDependencyPicture PictureOf(const TProject& project, const TTaskGraph& graph, c
     std::vector<int> nodeOf(count, -1);
     for (size_t i = 0; i < drawn; ++i) {
         const auto [distance, position] = reached[i];
-        const TTask* task = index.Task(position);
+        TTask* task = index.Task(position);
         TPictureNode node;
         node.Task = task;
         node.Distance = distance;

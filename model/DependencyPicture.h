@@ -12,7 +12,7 @@ class TTaskGraph;
 
 // One task of a dependency picture, with what its row in the list would show.
 struct TPictureNode {
-    const TTask* Task = nullptr;
+    TTask* Task = nullptr;  // not owned: the project's
     int Distance = 0;  // dependency steps from the chosen task, in whichever direction is shorter
     bool Chosen = false;
     bool OtherCategory = false;  // listed under another tab than the chosen task

@@ -58,6 +58,12 @@ void SetHtmlLabel(Agraph_t* graph, void* object, const std::string& label) {
 
 }  // namespace
 
+TNodeStyle StyleOf(const TPictureNode& node) {
+    const bool greyed = node.Figures.Greyed();
+    if (node.Chosen) return {"#fff0b0", "#c08000", 2.5, greyed ? "#808080" : "#000000"};
+    return {"#ffffff", greyed ? "#a0a0a0" : "#404040", 1.0, greyed ? "#808080" : "#000000"};
+}
+
 GVC_s* TPictureGraph::Context() {
     static const std::unique_ptr<GVC_t, decltype(&gvFreeContext)> context(gvContext(), &gvFreeContext);
     return context.get();
@@ -86,10 +92,11 @@ TPictureGraph::TPictureGraph(const TDependencyPicture& picture, TTextEncoding en
         std::string style = "rounded,filled";
         if (node.Chosen) style += ",bold";
         Set(added, "style", style);
-        Set(added, "fillcolor", node.Chosen ? "#fff0b0" : "#ffffff");
-        Set(added, "penwidth", node.Chosen ? "2.5" : "1");
-        Set(added, "color", node.Chosen ? "#c08000" : node.Figures.Greyed() ? "#a0a0a0" : "#404040");
-        Set(added, "fontcolor", node.Figures.Greyed() ? "#808080" : "#000000");
+        const TNodeStyle look = StyleOf(node);
+        Set(added, "fillcolor", look.Fill);
+        Set(added, "penwidth", std::to_string(look.BorderWidth));
+        Set(added, "color", look.Border);
+        Set(added, "fontcolor", look.Text);
         if (sizes) {
             Set(added, "fixedsize", "true");
             Set(added, "label", "");
@@ -101,7 +108,7 @@ TPictureGraph::TPictureGraph(const TDependencyPicture& picture, TTextEncoding en
     }
     for (const TPictureEdge& edge : picture.Edges) {
         Agedge_t* added = agedge(GraphOf, nodes[size_t(edge.From)], nodes[size_t(edge.To)], nullptr, 1);
-        Set(added, "color", "#606060");
+        Set(added, "color", kEdgeColour);
         Set(added, "arrowsize", "0.7");
     }
 }

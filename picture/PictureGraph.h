@@ -10,6 +10,17 @@
 struct Agraph_s;
 struct GVC_s;
 
+// How a node is drawn, wherever it is drawn: the chosen task stands out, done and waiting tasks are grey
+// as their rows are. Colours are "#rrggbb".
+struct TNodeStyle {
+    const char* Fill;
+    const char* Border;
+    double BorderWidth;
+    const char* Text;
+};
+TNodeStyle StyleOf(const TPictureNode& node);
+inline constexpr const char* kEdgeColour = "#606060";
+
 // A node's box as the window's fonts need it, in points.
 struct TNodeSize {
     double Width = 0, Height = 0;

@@ -26,12 +26,20 @@ QMessageBox::StandardButton Ask(const std::string& question, QMessageBox::Standa
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::string& lastChosen) {
-    QFileDialog dialog(QApplication::activeWindow());
+std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::string& lastChosen,
+                                       const QString& filters = kFilter, const QString& caption = {}) {
+    QFileDialog dialog(QApplication::activeWindow(), caption);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);  // an open may name a file that does not exist
-    dialog.setNameFilter(kFilter);
-    dialog.setDefaultSuffix(QStringLiteral("vtm"));
+    dialog.setNameFilter(filters);
+    // The kind of file chosen gives a bare name its extension.
+    const auto suffixOf = [](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("(*."));
+        return star < 0 ? QString() : filter.mid(star + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
+    };
+    dialog.setDefaultSuffix(suffixOf(filters.section(QStringLiteral(";;"), 0, 0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (!lastChosen.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(lastChosen)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
@@ -86,6 +94,10 @@ public:
     }
     std::optional<std::string> AskSaveFileName(const std::string& lastChosen) override {
         return AskFileName(QFileDialog::AcceptSave, lastChosen);
+    }
+    std::optional<std::string> AskFileToWrite(const std::string& caption, const std::string& lastChosen,
+                                              const std::string& filters) override {
+        return AskFileName(QFileDialog::AcceptSave, lastChosen, ToQt(filters), ToQt(caption));
     }
     bool OpenDocument(const std::string& path) override {
         const QString file = QFile::decodeName(QByteArray::fromStdString(path));

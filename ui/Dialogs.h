@@ -29,6 +29,10 @@ public:
     // Standard file dialogs for project files; none when cancelled.
     virtual std::optional<std::string> AskOpenFileName(const std::string& lastChosen) = 0;
     virtual std::optional<std::string> AskSaveFileName(const std::string& lastChosen) = 0;
+    // A save dialog for other files than projects: its caption, the file it starts from, the kinds of file
+    // it offers ("CSV (*.csv);;Web page (*.html)"; the first one's extension is added to a bare name).
+    virtual std::optional<std::string> AskFileToWrite(const std::string& caption, const std::string& lastChosen,
+                                                      const std::string& filters) = 0;
     // The desktop's "open" on a document; false when the document is missing or the desktop cannot
     // open it. What happens then is the desktop's business.
     virtual bool OpenDocument(const std::string& path) = 0;

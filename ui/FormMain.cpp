@@ -70,6 +70,7 @@ void TfrmMain::RunCommand(QAction* action, void (TfrmMain::*execute)()) {
         else (this->*execute)();
     });
     Guarded([&] { UpdateActions(); });
+    if (changesProject) Guarded([this] { PictureFollows(); });
     // Only a command that changed the project, or saved or gave up its changes, has anything to keep or drop.
     if (changesProject || Project->Modified != wasModified) UpdateRecovery();
 }
@@ -100,6 +101,7 @@ void TfrmMain::Recorded(const QString& name, const std::function<void()>& change
 void TfrmMain::ShowStep(TTask* selected) {
     if (selected && Project->Tasks.IndexOfObject(selected) >= 0) EnsureCategoryTab(*selected);
     RefreshTaskList(selected);
+    PictureFollows();
     UpdateRecovery();
 }
 
@@ -124,6 +126,8 @@ void TfrmMain::CreateActions() {
     actProjectMRU = AddCommand("actProjectMRU", "Recently opened files", {}, &TfrmMain::actProjectMRUExecute);
     actNextTab = AddCommand("actNextTab", "Next Tab", QKeySequence(Qt::CTRL | Qt::Key_Tab), &TfrmMain::actNextTabExecute);
     actPreviousTab = AddCommand("actPreviousTab", "Previous Tab", {}, &TfrmMain::actPreviousTabExecute);
+    actTaskShowDependencies = AddCommand("actTaskShowDependencies", "Show &dependencies", QKeySequence(Qt::CTRL | Qt::Key_G),
+                                         &TfrmMain::actTaskShowDependenciesExecute);
     actEditFind = AddCommand("actEditFind", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), &TfrmMain::actEditFindExecute);
     for (QAction* change : {actTaskAdd, actTaskRemove, actTaskEdit, actTaskDone, actTaskUndone})
         change->setProperty("changesProject", true);
@@ -165,6 +169,8 @@ void TfrmMain::CreateMenus() {
     task->addActions({actTaskAdd, actTaskRemove, actTaskEdit});
     task->addSeparator();
     task->addActions({actTaskDone, actTaskUndone});
+    task->addSeparator();
+    task->addAction(actTaskShowDependencies);
 
     QMenu* misc = menuBar()->addMenu(QStringLiteral("&Misc"));
     misc->addAction(actMiscOptions);
@@ -346,6 +352,7 @@ void TfrmMain::UpdateActions() {
     actTaskEdit->setEnabled(task && !done);
     actTaskDone->setEnabled(task && !task->Milestone && !done && task->AllDependenciesDone());
     actTaskUndone->setEnabled(task && !task->Milestone && done);
+    actTaskShowDependencies->setEnabled(task != nullptr);
 }
 
 void TfrmMain::UpdateCaption() {

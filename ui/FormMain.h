@@ -25,6 +25,7 @@ class TRecovery;
 class TStatusLine;
 class TTaskListView;
 class TTaskListModel;
+class TfrmDependencies;
 class TfrmOptions;
 class TfrmTask;
 
@@ -47,7 +48,8 @@ public:
     // The commands, each a QAction named as the command.
     QAction *actProjectOpen, *actProjectSave, *actProjectSaveAs, *actProjectClose, *actProjectMRU,
         *actProjectExit, *actTaskAdd, *actTaskRemove, *actTaskEdit, *actTaskDone, *actTaskUndone,
-        *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab, *actEditUndo, *actEditRedo, *actEditFind;
+        *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab, *actEditUndo, *actEditRedo, *actEditFind,
+        *actTaskShowDependencies;
     TCategoryTabs* tabCategory;
     TFindBar* FindBar;
     TTaskListView* lvProject;
@@ -117,6 +119,13 @@ private:
     void actMiscAboutHelpExecute();
     std::string ReadmePath() const;
 
+    // The picture of a task's dependencies
+    void actTaskShowDependenciesExecute();
+    // A task chosen in the picture: its tab, its row selected and in sight.
+    void SelectFromPicture(TTask* task);
+    // The picture draws the project as it now stands.
+    void PictureFollows();
+
     // Finding tasks by name
     void actEditFindExecute();
     // Shows the rows whose names hold the text of the find bar, and says how many.
@@ -149,6 +158,7 @@ private:
     TTaskListModel* Rows = nullptr;
     TfrmTask* frmTask = nullptr;
     TfrmOptions* frmOptions = nullptr;
+    TfrmDependencies* frmDependencies = nullptr;
     bool Centred = false;
     QTimer SlowClickRename;
     QFileSystemWatcher* Watcher = nullptr;

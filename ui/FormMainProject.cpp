@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "ErrorDisplay.h"
+#include "FormDependencies.h"
 #include "PathCompare.h"
 #include "QtText.h"
 #include "StatusLine.h"
@@ -32,6 +33,8 @@ struct WaitCursor {
 
 void TfrmMain::NewProject() {
     Rows->SetRows({});
+    if (frmDependencies) frmDependencies->Forget();  // it draws tasks of the project about to go
+    NameFilter.Forget();
     UndoStack->clear();  // its steps refer to the tasks of the project about to go
     Project = std::make_unique<TProject>();
     KnowFile({});

@@ -57,6 +57,12 @@ public:
         FileDialogStarts.push_back(lastChosen);
         return Next(FileNames, "a file name");
     }
+    std::optional<std::string> AskFileToWrite(const std::string& caption, const std::string& lastChosen,
+                                              const std::string& filters) override {
+        Shown.push_back("save dialog: " + caption + " [" + filters + "]");
+        FileDialogStarts.push_back(lastChosen);
+        return Next(FileNames, "a file name");
+    }
     bool DocumentsOpen = true;  // whether the desktop can open what it is given
     bool OpenDocument(const std::string& path) override {
         OpenedDocuments.push_back(path);
