@@ -6,7 +6,7 @@ class QCheckBox;
 class QLineEdit;
 
 // The bar above the list that finds tasks by name: the text typed and whether to look in every tab.
-// Esc clears it and hides it; the arrow keys and Enter pass on to the list.
+// Esc clears it and hides it; the arrow keys and Enter pass on to the list, from the text and the box alike.
 class TFindBar : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ signals:
     void TextChanged();
     // "All categories" changed: the list needs other rows, not only fewer.
     void ScopeChanged();
-    // Enter or an arrow key in the text: the list takes over.
+    // Enter or an arrow key in the bar: the list takes over.
     void KeyForList(int key);
     void Closed();
 

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 TfrmDependencies::TfrmDependencies(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -81,7 +83,10 @@ void TfrmDependencies::ShowTask(const TProject& project, TTask* chosen) {
     show();
     raise();
     activateWindow();
-    gvPicture->FitToWindow();
+    // The chosen task is the picture's first node.
+    const auto boxes = PictureScene->items(Qt::AscendingOrder);
+    const auto box = std::find_if(boxes.begin(), boxes.end(), [](QGraphicsItem* item) { return item->data(0) == 0; });
+    gvPicture->ShowAround(box != boxes.end() ? (*box)->sceneBoundingRect().center() : QPointF());
 }
 
 void TfrmDependencies::ProjectChanged() {

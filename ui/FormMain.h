@@ -133,6 +133,8 @@ private:
     void FindKey(int key);
     // From a list of every tab's matches to the task in its own tab.
     void GoToFound(int row);
+    // Selects the row, makes it current and scrolls to it.
+    void MakeCurrent(int row);
 
     // The list and the tabs
     void UpdateTaskItem(int row);

@@ -30,19 +30,15 @@ void TfrmMain::FilterRows() {
 // takes the selected match, or the first.
 void TfrmMain::FindKey(int key) {
     if (Rows->rowCount() == 0) return;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        const int row = SelectedTask() ? Rows->RowOf(SelectedTask()) : 0;
-        if (FindBar->AllCategories()) {
-            GoToFound(row);
-            return;
-        }
-        lvProject->setCurrentIndex(Rows->index(row, 0));
-        lvProject->setFocus(Qt::OtherFocusReason);
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && FindBar->AllCategories()) {
+        GoToFound(SelectedTask() ? Rows->RowOf(SelectedTask()) : 0);
         return;
     }
     lvProject->setFocus(Qt::OtherFocusReason);
-    if (!lvProject->currentIndex().isValid()) lvProject->setCurrentIndex(Rows->index(0, 0));
-    else {
+    if (!SelectedTask()) {
+        MakeCurrent(0);
+    } else if (!enter) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(lvProject, &press);
     }
@@ -57,8 +53,13 @@ void TfrmMain::GoToFound(int row) {
     }
     EnsureCategoryTab(*task);
     RefreshTaskList(task);
-    const QModelIndex found = Rows->index(Rows->RowOf(task), 0);
-    lvProject->setCurrentIndex(found);
-    lvProject->scrollTo(found);
+    MakeCurrent(Rows->RowOf(task));
     lvProject->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::MakeCurrent(int row) {
+    if (row < 0) return;
+    const QModelIndex index = Rows->index(row, 0);
+    lvProject->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lvProject->scrollTo(index);
 }

@@ -28,10 +28,7 @@ void TfrmMain::SelectFromPicture(TTask* task) {
     }
     EnsureCategoryTab(*task);
     RefreshTaskList(task);
-    const int row = Rows->RowOf(task);
-    if (row < 0) return;  // the find bar hides it
-    lvProject->setCurrentIndex(Rows->index(row, 0));
-    lvProject->scrollTo(Rows->index(row, 0));
+    MakeCurrent(Rows->RowOf(task));  // unless the find bar hides it
 }
 
 void TfrmMain::PictureFollows() {

@@ -9,17 +9,18 @@
 
 namespace {
 constexpr double kLeastZoom = 0.05, kMostZoom = 8.0;
+constexpr double kReadableZoom = 0.75;  // below this, names in the usual font size can no longer be read
 }
 
 TPictureView::TPictureView(QWidget* parent) : QGraphicsView(parent) {
     setDragMode(QGraphicsView::ScrollHandDrag);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setResizeAnchor(QGraphicsView::AnchorViewCenter);
     setBackgroundBrush(Qt::white);
 }
 
-void TPictureView::ZoomBy(double factor) {
+void TPictureView::ZoomBy(double factor, ViewportAnchor anchor) {
+    setTransformationAnchor(anchor);
     const double wanted = std::clamp(Zoom() * factor, kLeastZoom, kMostZoom);
     scale(wanted / Zoom(), wanted / Zoom());
 }
@@ -35,12 +36,19 @@ void TPictureView::FitToWindow() {
     centerOn(picture.center());
 }
 
+void TPictureView::ShowAround(const QPointF& focus) {
+    FitToWindow();
+    if (Zoom() >= kReadableZoom) return;
+    resetTransform();
+    centerOn(focus);
+}
+
 void TPictureView::wheelEvent(QWheelEvent* event) {
     if (!(event->modifiers() & Qt::ControlModifier)) {
         QGraphicsView::wheelEvent(event);
         return;
     }
-    ZoomBy(std::pow(1.0015, event->angleDelta().y()));
+    ZoomBy(std::pow(1.0015, event->angleDelta().y()), QGraphicsView::AnchorUnderMouse);
     event->accept();
 }
 

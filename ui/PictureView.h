@@ -9,8 +9,11 @@ class TPictureView : public QGraphicsView {
 public:
     explicit TPictureView(QWidget* parent);
 
-    void ZoomBy(double factor);
+    // Zooms about the middle of the view, or about the pointer for the mouse wheel.
+    void ZoomBy(double factor, ViewportAnchor anchor = QGraphicsView::AnchorViewCenter);
     void FitToWindow();
+    // The whole picture when it can be read that way; otherwise life size around `focus`.
+    void ShowAround(const QPointF& focus);
     double Zoom() const { return transform().m11(); }
 
 signals:
