@@ -10,7 +10,6 @@
 #include "TaskGraph.h"
 #include "TextFile.h"
 
-#include <filesystem>
 #include <new>
 #include <ostream>
 
@@ -26,9 +25,7 @@ int CategoryEntry(const TProject& project, const std::string& name) {
 
 // A script that names the project as the file to write would lose it.
 void RefuseToReplace(const std::string& project, const std::string& output) {
-    std::error_code ignored;
-    if (PathCompare::SamePath(FullPath(project), FullPath(output)) ||
-        std::filesystem::equivalent(FileSystemPath(project), FileSystemPath(output), ignored))
+    if (IsSameFile(project, output))
         throw AppError("The file to write, " + FullPath(output) + ", is the project itself");
 }
 

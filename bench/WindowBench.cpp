@@ -44,6 +44,7 @@ struct BenchDialogs : TDialogs {
     std::optional<std::string> AskFileToWrite(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    PrintScope AskPrintScope(const std::string&) override { return PrintScope::Cancel; }
     bool OpenDocument(const std::string&) override { return true; }
     int ShowModal(QDialog& dialog) override { return Script(dialog); }
 };

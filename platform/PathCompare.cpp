@@ -54,3 +54,9 @@ std::string FullPath(const std::string& path) {
     const std::filesystem::path full = std::filesystem::absolute(FileSystemPath(path), error);
     return error ? path : FromFileSystemPath(full.lexically_normal());
 }
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return PathCompare::SamePath(FullPath(a), FullPath(b)) ||
+           std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), ignored);
+}

@@ -14,6 +14,9 @@ inline bool SamePath(const std::string& a, const std::string& b) { return a == b
 
 }  // namespace PathCompare
 
+// Whether two paths name one file: the same path, or two names (links) of an existing file.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // The path made absolute against the current folder, its bytes otherwise as given.
 std::string FullPath(const std::string& path);
 

@@ -89,6 +89,20 @@ public:
         box.exec();
         return box.clickedButton() == restore;
     }
+    PrintScope AskPrintScope(const std::string& currentTab) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Print"),
+                        ToQt("Print the tasks of the tab \"" + currentTab + "\" or of every tab?"), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* current = box.addButton(QStringLiteral("This tab"), QMessageBox::AcceptRole);
+        QPushButton* all = box.addButton(QStringLiteral("All tabs"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(current);
+        box.exec();
+        if (box.clickedButton() == current) return PrintScope::CurrentTab;
+        if (box.clickedButton() == all) return PrintScope::AllTabs;
+        return PrintScope::Cancel;
+    }
     std::optional<std::string> AskOpenFileName(const std::string& lastChosen) override {
         return AskFileName(QFileDialog::AcceptOpen, lastChosen);
     }

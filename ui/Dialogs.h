@@ -33,6 +33,9 @@ public:
     // it offers ("CSV (*.csv);;Web page (*.html)"; the first one's extension is added to a bare name).
     virtual std::optional<std::string> AskFileToWrite(const std::string& caption, const std::string& lastChosen,
                                                       const std::string& filters) = 0;
+    // What to print: the tab shown or every tab.
+    enum class PrintScope { CurrentTab, AllTabs, Cancel };
+    virtual PrintScope AskPrintScope(const std::string& currentTab) = 0;
     // The desktop's "open" on a document; false when the document is missing or the desktop cannot
     // open it. What happens then is the desktop's business.
     virtual bool OpenDocument(const std::string& path) = 0;

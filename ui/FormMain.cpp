@@ -128,6 +128,9 @@ void TfrmMain::CreateActions() {
     actPreviousTab = AddCommand("actPreviousTab", "Previous Tab", {}, &TfrmMain::actPreviousTabExecute);
     actTaskShowDependencies = AddCommand("actTaskShowDependencies", "Show &dependencies", QKeySequence(Qt::CTRL | Qt::Key_G),
                                          &TfrmMain::actTaskShowDependenciesExecute);
+    actProjectExport = AddCommand("actProjectExport", "E&xport...", {}, &TfrmMain::actProjectExportExecute);
+    actProjectPrint = AddCommand("actProjectPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P),
+                                 &TfrmMain::actProjectPrintExecute);
     actEditFind = AddCommand("actEditFind", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), &TfrmMain::actEditFindExecute);
     for (QAction* change : {actTaskAdd, actTaskRemove, actTaskEdit, actTaskDone, actTaskUndone})
         change->setProperty("changesProject", true);
@@ -157,6 +160,8 @@ void TfrmMain::CreateMenus() {
     project->addAction(actProjectMRU);
     project->addSeparator();
     project->addAction(actProjectExit);
+    project->addSeparator();
+    project->addActions({actProjectExport, actProjectPrint});
     RecentMenuItem = new QMenu(this);
     connect(project, &QMenu::aboutToShow, this, [this] { Guarded([this] { actProjectMRUUpdate(); }); });
 

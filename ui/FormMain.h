@@ -17,6 +17,7 @@
 class QAction;
 class QFileSystemWatcher;
 class QMenu;
+class QTextDocument;
 class QUndoStack;
 class TTaskGraph;
 class TCategoryTabs;
@@ -31,6 +32,9 @@ class TfrmTask;
 
 // The question Remove asks before it removes a task.
 std::string RemovalQuestion(const TProject& project, const TTask& task);
+
+// The tasks of the current tab, or of every tab, as a document to print: the tables of the exported web page.
+std::unique_ptr<QTextDocument> PrintDocument(const TProject& project, std::optional<int> category);
 
 // The main window: the current project, its category tabs, the task list and the status line.
 class TfrmMain : public QMainWindow {
@@ -49,7 +53,7 @@ public:
     QAction *actProjectOpen, *actProjectSave, *actProjectSaveAs, *actProjectClose, *actProjectMRU,
         *actProjectExit, *actTaskAdd, *actTaskRemove, *actTaskEdit, *actTaskDone, *actTaskUndone,
         *actMiscOptions, *actMiscAboutHelp, *actNextTab, *actPreviousTab, *actEditUndo, *actEditRedo, *actEditFind,
-        *actTaskShowDependencies;
+        *actTaskShowDependencies, *actProjectExport, *actProjectPrint;
     TCategoryTabs* tabCategory;
     TFindBar* FindBar;
     TTaskListView* lvProject;
@@ -119,6 +123,10 @@ private:
     void actMiscAboutHelpExecute();
     std::string ReadmePath() const;
 
+    // The project for other programs and for paper
+    void actProjectExportExecute();
+    void actProjectPrintExecute();
+
     // The picture of a task's dependencies
     void actTaskShowDependenciesExecute();
     // A task chosen in the picture: its tab, its row selected and in sight.
@@ -156,7 +164,7 @@ private:
     QMenu* RecentMenuItem = nullptr;
     std::string AppDir;
     std::vector<std::string> Arguments;
-    std::string LastOpenName, LastSaveName;  // each file dialog starts from what was last chosen in it
+    std::string LastOpenName, LastSaveName, LastExportName;  // each file dialog starts from what was last chosen in it
     TTaskListModel* Rows = nullptr;
     TfrmTask* frmTask = nullptr;
     TfrmOptions* frmOptions = nullptr;

@@ -63,6 +63,11 @@ public:
         FileDialogStarts.push_back(lastChosen);
         return Next(FileNames, "a file name");
     }
+    std::deque<PrintScope> PrintScopes;
+    PrintScope AskPrintScope(const std::string& currentTab) override {
+        Shown.push_back("print scope: " + currentTab);
+        return Next(PrintScopes, "a print scope");
+    }
     bool DocumentsOpen = true;  // whether the desktop can open what it is given
     bool OpenDocument(const std::string& path) override {
         OpenedDocuments.push_back(path);

@@ -56,11 +56,14 @@ TEST_F(FormMainTest, MenusHoldTheCommandsInOrder) {
         for (QAction* entry : menu->menu()->actions())
             entries.push_back("  " + (entry->isSeparator() ? std::string("-") : entry->objectName().toStdString()));
     }
+    // What came later follows a menu's first items, or sits in Edit.
     EXPECT_EQ(entries, (std::vector<std::string>{"&Project", "  actProjectOpen", "  actProjectSave", "  actProjectSaveAs",
                                                  "  actProjectClose", "  -", "  actProjectMRU", "  -", "  actProjectExit",
-                                                 "&Edit", "  actEditUndo", "  actEditRedo", "&Task", "  actTaskAdd", "  actTaskRemove", "  actTaskEdit", "  -",
-                                                 "  actTaskDone", "  actTaskUndone", "&Misc", "  actMiscOptions", "  -",
-                                                 "  actMiscAboutHelp"}));
+                                                 "  -", "  actProjectExport", "  actProjectPrint",
+                                                 "&Edit", "  actEditUndo", "  actEditRedo", "  -", "  actEditFind",
+                                                 "&Task", "  actTaskAdd", "  actTaskRemove", "  actTaskEdit", "  -",
+                                                 "  actTaskDone", "  actTaskUndone", "  -", "  actTaskShowDependencies",
+                                                 "&Misc", "  actMiscOptions", "  -", "  actMiscAboutHelp"}));
 }
 
 TEST_F(FormMainTest, ListShowsTheTabsTasksInDisplayOrderWithFiguresAndStyles) {
