@@ -15,7 +15,7 @@ void TfrmMain::FilterRows() {
     TTask* selected = SelectedTask();
     NameFilter.SetText(FindBar->Text());
     if (NameFilter.IsActive())
-        Rows->SetFilter([this](const TTaskRow& row) { return NameFilter.Matches(*row.Task, Project->Encoding()); });
+        Rows->SetFilter([this](const TTaskRow& row) { return NameFilter.Matches(row, Project->Encoding()); });
     else
         Rows->SetFilter(nullptr);
     if (const int row = selected ? Rows->RowOf(selected) : -1; row >= 0)

@@ -34,7 +34,6 @@ struct WaitCursor {
 void TfrmMain::NewProject() {
     Rows->SetRows({});
     if (frmDependencies) frmDependencies->Forget();  // it draws tasks of the project about to go
-    NameFilter.Forget();
     UndoStack->clear();  // its steps refer to the tasks of the project about to go
     Project = std::make_unique<TProject>();
     KnowFile({});

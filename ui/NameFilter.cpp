@@ -2,15 +2,10 @@
 
 #include "ClassTask.h"
 #include "QtText.h"
+#include "TaskListModel.h"
 
-void TNameFilter::SetText(const QString& text) { Needle = Fold(text); }
-
-bool TNameFilter::Matches(const TTask& task, TTextEncoding encoding) {
+bool TNameFilter::Matches(const TTaskRow& row, TTextEncoding encoding) const {
     if (Needle.isEmpty()) return true;
-    auto [it, isNew] = Known.try_emplace(&task);
-    TFolded& folded = it->second;
-    if (isNew || folded.Name != task.Name || folded.Encoding != encoding) {
-        folded = {task.Name, encoding, Fold(ToQt(task.Name, encoding))};
-    }
-    return folded.Text.contains(Needle);
+    if (!row.FoldedName) row.FoldedName = Fold(ToQt(row.Task->Name, encoding));
+    return row.FoldedName->contains(Needle);
 }

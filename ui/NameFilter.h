@@ -5,31 +5,24 @@
 #include <QLocale>
 #include <QString>
 
-#include <string>
-#include <unordered_map>
-
-class TTask;
+struct TTaskRow;
 
 // Finds tasks by a part of their name. Letter case does not count, by the user's locale rules (a
-// Turkish "I" is the capital of a dotless "ı"); accents do, as typed. Each name is brought to one letter
-// case once and kept while the name stays, so that every keystroke only searches.
+// Turkish "I" is the capital of a dotless "ı"); accents do, as typed. A row keeps its name in one letter
+// case once it has been made, so that every further keystroke only searches.
 class TNameFilter {
 public:
-    void SetText(const QString& text);
+    void SetText(const QString& text) { Needle = Fold(text); }
     bool IsActive() const { return !Needle.isEmpty(); }
-    bool Matches(const TTask& task, TTextEncoding encoding);
-    // Drops what was kept of the names of a project that is gone.
-    void Forget() { Known.clear(); }
+    bool Matches(const TTaskRow& row, TTextEncoding encoding) const;
 
 private:
-    struct TFolded {
-        std::string Name;  // the name it was made from
-        TTextEncoding Encoding;
-        QString Text;
-    };
-    QString Fold(const QString& text) const { return Locale.toLower(text); }
+    QString Fold(const QString& text) const { return OwnCaseRules ? Locale.toLower(text) : text.toLower(); }
 
     QLocale Locale = QLocale::system();
+    // Turkish, Azeri and Lithuanian change letter case by rules of their own; every other language
+    // follows Unicode's, which QString applies several times faster than the locale does.
+    bool OwnCaseRules = Locale.language() == QLocale::Turkish || Locale.language() == QLocale::Azerbaijani ||
+                        Locale.language() == QLocale::Lithuanian;
     QString Needle;
-    std::unordered_map<const TTask*, TFolded> Known;
 };

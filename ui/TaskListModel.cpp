@@ -39,7 +39,10 @@ void TTaskListModel::SetRow(int row, TTaskRow content) {
     emit dataChanged(index(row, 0), index(row, 3));
 }
 
-void TTaskListModel::NameChanged(int row) { emit dataChanged(index(row, 0), index(row, 0)); }
+void TTaskListModel::NameChanged(int row) {
+    Shown(row).FoldedName.reset();
+    emit dataChanged(index(row, 0), index(row, 0));
+}
 
 TTask* TTaskListModel::TaskAt(int row) const {
     return row >= 0 && row < rowCount() ? Shown(row).Task : nullptr;

@@ -7,6 +7,7 @@
 #include <QPersistentModelIndex>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TTask;
@@ -21,6 +22,8 @@ struct TTaskRow {
     bool StruckOut = false;
     bool Greyed = false;
     QString Category;  // shown after the name when the list holds tasks of every tab
+    // The name as the find bar compares it, made the first time it is needed and dropped with the row.
+    mutable std::optional<QString> FoldedName;
 };
 
 // The rows of lvProject. Rows refer to tasks without owning them; the first column shows the task's
