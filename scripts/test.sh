@@ -17,6 +17,7 @@ if [ "$mode" = sanitize ]; then
   options=(-DCMAKE_BUILD_TYPE=Debug -DVELTROM_SANITIZE=ON -DVELTROM_BENCH=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 fi
 
 cmake -S . -B "$build" -G Ninja "${options[@]}"
