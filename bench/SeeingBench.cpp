@@ -1,7 +1,7 @@
 // The dependency window and the find bar: drawing a picture of 200 tasks out of 10,000, and the filter
 // keeping up with typing at 100,000 tasks. Drawn on the offscreen platform.
 #include "AppFolder.h"
-#include "Dialogs.h"
+#include "BenchDialogs.h"
 #include "FindBar.h"
 #include "FormDependencies.h"
 #include "FormMain.h"
@@ -23,24 +23,6 @@
 #include <filesystem>
 
 namespace {
-
-// Answers nothing: these benchmarks ask no questions.
-struct SilentDialogs : TDialogs {
-    void ShowError(const std::string& message) override { throw std::runtime_error(message); }
-    void ShowInfo(const std::string&) override {}
-    Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
-    bool AskYesNo(const std::string&) override { return false; }
-    Overwrite AskOverwriteChanged(const std::string&) override { return Overwrite::Cancel; }
-    bool AskRestore(const std::string&) override { return false; }
-    std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> AskSaveFileName(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> AskFileToWrite(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    PrintScope AskPrintScope(const std::string&) override { return PrintScope::Cancel; }
-    bool OpenDocument(const std::string&) override { return false; }
-    int ShowModal(QDialog&) override { return QDialog::Rejected; }
-};
 
 struct Window {
     explicit Window(const TProject& project, const std::string& name) {
@@ -64,7 +46,7 @@ struct Window {
         window->lvProject->viewport()->repaint();
         QApplication::processEvents();
     }
-    SilentDialogs dialogs;
+    BenchDialogs dialogs;
     TfrmTask editor;
     TfrmOptions options;
     std::unique_ptr<TfrmMain> window;

@@ -3,6 +3,7 @@
 #include "CategoryGroups.h"
 #include "ClassProject.h"
 #include "Clock.h"
+#include "StringUtils.h"
 #include "TaskFigures.h"
 #include "TaskGraph.h"
 
@@ -76,18 +77,6 @@ std::string TabField(std::string text) {
     return text;
 }
 
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (char c : text) switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped += c;
-        }
-    return escaped;
-}
-
 std::string RowClass(const TTaskFigures& figures) {
     std::string classes;
     if (figures.Milestone) classes += " milestone";
@@ -123,7 +112,7 @@ std::string ProjectAsHtml(const TProject& project, const TTaskGraph& graph, cons
     }
     // The cells carry the styles: not every reader of HTML passes a row's style on to its cells.
     std::string page =
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscaped(title) +
         "</title>\n<style>\n"
         "body { font-family: sans-serif; }\n"
         "table { border-collapse: collapse; margin-bottom: 1em; }\n"
@@ -133,13 +122,13 @@ std::string ProjectAsHtml(const TProject& project, const TTaskGraph& graph, cons
         "tr.done td { text-decoration: line-through; }\n"
         "tr.done td, tr.waiting td { color: #808080; }\n"
         "</style>\n</head>\n<body>\n<h1>" +
-        Escaped(title) + "</h1>\n";
+        HtmlEscaped(title) + "</h1>\n";
     for (int category : shown) {
-        page += "<h2>" + Escaped(ToUtf8(project.Categories[category], project.Encoding())) +
+        page += "<h2>" + HtmlEscaped(ToUtf8(project.Categories[category], project.Encoding())) +
                 "</h2>\n<table>\n<tr><th>ID: Name</th><th>Priority/eff./all</th><th>Dependent tasks</th>"
                 "<th>Date</th></tr>\n";
         ForEachTask(project, graph, category, [&](const TTask& task, const TTaskFigures& figures) {
-            page += "<tr" + RowClass(figures) + "><td>" + Escaped(ToUtf8(task.Name, project.Encoding())) +
+            page += "<tr" + RowClass(figures) + "><td>" + HtmlEscaped(ToUtf8(task.Name, project.Encoding())) +
                     "</td><td class=\"figure\">" + PrioritiesText(figures) + "</td><td class=\"figure\">" +
                     std::to_string(figures.DependentsCount) + "</td><td>" + Clock::IsoDate(task.CreationDate) +
                     "</td></tr>\n";

@@ -13,3 +13,15 @@ void SplitString(std::string_view text, char separator, std::vector<std::string_
         start = end + 1;
     }
 }
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string escaped;
+    for (char c : text) switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped += c;
+        }
+    return escaped;
+}

@@ -2,6 +2,7 @@
 
 #include "ClassTask.h"
 #include "Errors.h"
+#include "StringUtils.h"
 
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
@@ -14,18 +15,6 @@ char* Text(const char* text) { return const_cast<char*>(text); }
 
 void Set(void* object, const char* name, const std::string& value) {
     agsafeset(object, Text(name), Text(value.c_str()), Text(""));
-}
-
-std::string HtmlEscaped(const std::string& text) {
-    std::string escaped;
-    for (char c : text) switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped += c;
-        }
-    return escaped;
 }
 
 // The node's text as the list shows its row: bold for a milestone, struck out when done; the figures
