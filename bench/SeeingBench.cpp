@@ -88,25 +88,29 @@ BENCHMARK(BM_ShowDependencies_200Of10000)->Unit(benchmark::kMillisecond)->UseRea
 std::unique_ptr<Window> findWindow;
 
 // One keystroke at 100,000 tasks, the list filtered and painted: the current tab's 25,000 rows, or all
-// rows with "All categories". The names' lower-case forms are made by the first keystroke (see below).
+// rows with "All categories"; typing that narrows the list to a few hundred rows, or text that every name
+// holds. The names' lower-case forms are made by the first keystroke (see below).
 static void BM_FindKeystroke_100000(benchmark::State& state) {
     if (!findWindow) findWindow = std::make_unique<Window>(*ShapedProject(Shape::Plain, 100000), "find.vtm");
     Window& large = *findWindow;
     TfrmMain& window = *large.window;
     window.actEditFind->trigger();
     window.FindBar->cbAllCategories->setChecked(state.range(0) != 0);
-    const QString typed[] = {QStringLiteral("task 1"), QStringLiteral("task 12"), QStringLiteral("task 123"),
-                             QStringLiteral("task 12"), QStringLiteral("task 1"), QStringLiteral("task ")};
-    size_t next = 0;
+    const QStringList narrowing = {QStringLiteral("task 1"), QStringLiteral("task 12"), QStringLiteral("task 123"),
+                                   QStringLiteral("task 12")};
+    const QStringList everything = {QStringLiteral("t"), QStringLiteral("ta"), QStringLiteral("tas"), QStringLiteral("ta")};
+    const QStringList& typed = state.range(1) != 0 ? everything : narrowing;
+    qsizetype next = 0;
     for (auto _ : state) {
-        window.FindBar->edFind->setText(typed[next++ % std::size(typed)]);
+        window.FindBar->edFind->setText(typed[next++ % typed.size()]);
         large.Paint();
     }
     state.counters["shown"] = window.lvProject->model()->rowCount();
-    state.SetLabel(state.range(0) != 0 ? "all categories" : "one tab");
+    state.SetLabel(std::string(state.range(0) != 0 ? "all categories" : "one tab") +
+                   (state.range(1) != 0 ? ", every row matches" : ", narrowing"));
     ReportPeakMemory(state);
 }
-BENCHMARK(BM_FindKeystroke_100000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindKeystroke_100000)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the first keystroke adds: every name of 100,000 rows brought to lower case once.
 static void BM_FirstKeystrokeFoldsTheNames_100000(benchmark::State& state) {
