@@ -30,5 +30,11 @@ if [ "${1:-}" = "--check" ]; then
   runuser -u veltrom-check -- env QT_QPA_PLATFORM=offscreen timeout 5 veltrom || code=$?
   [ "$code" -eq 124 ] || { echo "the program did not keep running: exit $code"; exit 1; }
   [ -d ~veltrom-check/.config/veltrom ] || { echo "no settings folder in the user's configuration"; exit 1; }
-  echo "Installed; the program starts as an ordinary user and keeps its settings in ~/.config/veltrom."
+  # The commands for scripts find Graphviz's layout and SVG plugins where the package's dependencies put them.
+  home=$(eval echo ~veltrom-check)
+  printf '0|First|0||46000|0|Main|0|0\r\n1|Second|0|0|46000|0|Work|0|0\r\n' > "$home/check.vtm"
+  chown veltrom-check "$home/check.vtm"
+  runuser -u veltrom-check -- veltrom --graph "$home/check.vtm" 1 "$home/check.svg"
+  grep -q '<title>task1&#45;&gt;task0</title>' "$home/check.svg" || { echo "no picture from --graph"; exit 1; }
+  echo "Installed; the program starts as an ordinary user, keeps its settings in ~/.config/veltrom and draws pictures."
 fi
