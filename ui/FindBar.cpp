@@ -65,8 +65,8 @@ bool TFindBar::eventFilter(QObject* watched, QEvent* event) {
             Close();
             return true;
         }
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
-                                  key == Qt::Key_Up || key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up ||
+            key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
             emit KeyForList(key);
             return true;
         }

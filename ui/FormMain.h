@@ -129,7 +129,7 @@ private:
 
     // The picture of a task's dependencies
     void actTaskShowDependenciesExecute();
-    // A task chosen in the picture: its tab, its row selected and in sight.
+    // A task chosen in the picture, unless it has left the project since it was drawn.
     void SelectFromPicture(TTask* task);
     // The picture draws the project as it now stands.
     void PictureFollows();
@@ -141,6 +141,8 @@ private:
     void FindKey(int key);
     // From a list of every tab's matches to the task in its own tab.
     void GoToFound(int row);
+    // The task's tab with its row selected and in sight; the find bar closes if it would hide the row.
+    void ShowInItsTab(TTask* task);
     // Selects the row, makes it current and scrolls to it.
     void MakeCurrent(int row);
 

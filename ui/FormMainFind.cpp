@@ -47,14 +47,24 @@ void TfrmMain::FindKey(int key) {
 void TfrmMain::GoToFound(int row) {
     TTask* task = Rows->TaskAt(row);
     if (!task) return;
-    {
+    ShowInItsTab(task);
+    lvProject->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::ShowInItsTab(TTask* task) {
+    // The bar's own signals would rebuild the list for a tab about to be left.
+    const auto closeFindBar = [this] {
         const QSignalBlocker quiet(FindBar);
         FindBar->Close();
-    }
+    };
+    if (FindBar->AllCategories()) closeFindBar();
     EnsureCategoryTab(*task);
     RefreshTaskList(task);
+    if (Rows->RowOf(task) < 0) {  // the text in the find bar hides it
+        closeFindBar();
+        FilterRows();
+    }
     MakeCurrent(Rows->RowOf(task));
-    lvProject->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::MakeCurrent(int row) {

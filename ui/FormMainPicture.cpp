@@ -2,10 +2,7 @@
 #include "FormMain.h"
 
 #include "ErrorDisplay.h"
-#include "FindBar.h"
 #include "FormDependencies.h"
-#include "TaskListModel.h"
-#include "TaskListView.h"
 
 void TfrmMain::actTaskShowDependenciesExecute() {
     if (!frmDependencies) {
@@ -21,14 +18,7 @@ void TfrmMain::actTaskShowDependenciesExecute() {
 }
 
 void TfrmMain::SelectFromPicture(TTask* task) {
-    if (Project->Tasks.IndexOfObject(task) < 0) return;
-    if (FindBar->AllCategories()) {
-        const QSignalBlocker quiet(FindBar);
-        FindBar->Close();
-    }
-    EnsureCategoryTab(*task);
-    RefreshTaskList(task);
-    MakeCurrent(Rows->RowOf(task));  // unless the find bar hides it
+    if (Project->Tasks.IndexOfObject(task) >= 0) ShowInItsTab(task);
 }
 
 void TfrmMain::PictureFollows() {

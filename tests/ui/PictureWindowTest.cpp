@@ -1,6 +1,7 @@
 // The window that draws a task's dependencies, as the user meets it from the main window.
 #include "FormDependencies.h"
 #include "EditorTest.h"
+#include "FindBar.h"
 #include "MainWindowTest.h"
 #include "PictureView.h"
 
@@ -97,6 +98,14 @@ TEST_F(PictureWindowTest, AClickSelectsTheTaskInItsTabAndADoubleClickEditsIt) {
     EXPECT_EQ(window->CurrentCategory(), "Work");
     ASSERT_NE(window->SelectedTask(), nullptr);
     EXPECT_EQ(window->SelectedTask()->Name, "Report");
+
+    // A task the find bar hides: the bar gives way.
+    window->actEditFind->trigger();
+    window->FindBar->edFind->setText(QStringLiteral("rep"));
+    QTest::mouseClick(view, Qt::LeftButton, {}, OnScreen(Drawn()["Follow-up"].Box));
+    EXPECT_EQ(window->CurrentCategory(), "Main");
+    EXPECT_EQ(window->SelectedTask()->Name, "Follow-up");
+    EXPECT_TRUE(window->FindBar->isHidden());
 
     dialogs.ModalScripts.push_back([](QDialog& dialog) {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("edName"));
