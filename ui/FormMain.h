@@ -141,8 +141,9 @@ private:
     void FindKey(int key);
     // From a list of every tab's matches to the task in its own tab.
     void GoToFound(int row);
-    // The task's tab with its row selected and in sight; the find bar closes if it would hide the row.
+    // The task's tab with its row selected and in sight.
     void ShowInItsTab(TTask* task);
+    void CloseFindBarQuietly();
     // Selects the row, makes it current and scrolls to it.
     void MakeCurrent(int row);
 

@@ -52,19 +52,16 @@ void TfrmMain::GoToFound(int row) {
 }
 
 void TfrmMain::ShowInItsTab(TTask* task) {
-    // The bar's own signals would rebuild the list for a tab about to be left.
-    const auto closeFindBar = [this] {
-        const QSignalBlocker quiet(FindBar);
-        FindBar->Close();
-    };
-    if (FindBar->AllCategories()) closeFindBar();
+    if (FindBar->AllCategories()) CloseFindBarQuietly();
     EnsureCategoryTab(*task);
     RefreshTaskList(task);
-    if (Rows->RowOf(task) < 0) {  // the text in the find bar hides it
-        closeFindBar();
-        FilterRows();
-    }
     MakeCurrent(Rows->RowOf(task));
+}
+
+// The bar's own signals would rebuild the list, which the caller is about to do its own way.
+void TfrmMain::CloseFindBarQuietly() {
+    const QSignalBlocker quiet(FindBar);
+    FindBar->Close();
 }
 
 void TfrmMain::MakeCurrent(int row) {

@@ -107,6 +107,11 @@ void TfrmMain::RefreshTaskList(TTask* taskToSelect) {
         });
         Rows->SetRows(std::move(rows), Project->Encoding());
         FilterRows();
+        // The task a command just added or changed is shown, even where the text of the find bar would hide it.
+        if (taskToSelect && Rows->RowOf(taskToSelect) < 0 && Rows->Holds(taskToSelect)) {
+            CloseFindBarQuietly();
+            FilterRows();
+        }
         FitFigureColumns();
         const int selectedRow = taskToSelect ? Rows->RowOf(taskToSelect) : -1;
         if (selectedRow >= 0)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -57,6 +58,10 @@ int TTaskListModel::RowOf(const TTask* task) const {
     for (int row = 0; row < rowCount(); ++row)
         if (Shown(row).Task == task) return row;
     return -1;
+}
+
+bool TTaskListModel::Holds(const TTask* task) const {
+    return std::any_of(Rows.begin(), Rows.end(), [task](const TTaskRow& row) { return row.Task == task; });
 }
 
 int TTaskListModel::rowCount(const QModelIndex& parent) const {

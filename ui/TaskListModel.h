@@ -49,7 +49,9 @@ public:
     TTask* TaskAt(int row) const;
     // The text of a figure column (1 to 3) of a row.
     const QString& Figure(int row, int column) const;
-    int RowOf(const TTask* task) const;
+    int RowOf(const TTask* task) const;  // -1 when not shown
+    // Whether one of the rows, shown or not, is the task's.
+    bool Holds(const TTask* task) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -113,3 +113,21 @@ TEST_F(FindTest, EnterOnARowOfEveryTabsMatchesGoesThereInsteadOfEditing) {
     EXPECT_EQ(window->SelectedTask(), task);
     EXPECT_EQ(window->CurrentCategory(), task->Category);
 }
+
+TEST_F(FindTest, ATaskAddedWhileFilteringIsShownAndTheBarGivesWay) {
+    StartShown({WriteSampleProject()});
+    window->actEditFind->trigger();
+    Type("base");
+    dialogs.ModalScripts.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edName"))->setText(QStringLiteral("Shelf"));
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        return dialog.result();
+    });
+    window->actTaskAdd->trigger();
+    ASSERT_NE(window->SelectedTask(), nullptr);
+    EXPECT_EQ(window->SelectedTask()->Name, "Shelf");
+    EXPECT_TRUE(window->FindBar->isHidden());
+    EXPECT_EQ(RowNames().size(), 5u);
+    EXPECT_EQ(Status().find("shown"), std::string::npos) << Status();
+}
