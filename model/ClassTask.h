@@ -47,6 +47,8 @@ public:
     std::string ToLine() const;
     // Appends the line, with the done state given, and CR LF.
     void AppendLine(std::string& text, bool isDone) const;
+    // Appends the ids of the dependencies as the file holds them: "3,7".
+    void AppendDependencyIds(std::string& text) const;
 };
 
 // Whether a name or category reads back the same from one field of a project file: no "|", no line

@@ -19,10 +19,7 @@ const std::vector<std::string> kHeadings = {
 
 std::string DependencyIds(const TTask& task) {
     std::string ids;
-    for (const TTask* dependency : task.Dependencies) {
-        if (!ids.empty()) ids += ',';
-        ids += std::to_string(dependency->Id);
-    }
+    task.AppendDependencyIds(ids);
     return ids;
 }
 
@@ -42,15 +39,33 @@ std::vector<std::string> Fields(const TTask& task, const TTaskFigures& figures, 
             DependencyIds(task)};
 }
 
-// Every task in the project's order with its figures, or those of one category entry only.
-void ForEachTask(const TProject& project, const TTaskGraph& graph, std::optional<int> category,
-                 const std::function<void(const TTask&, const TTaskFigures&)>& visit) {
+using TTasks = std::vector<const TTask*>;
+
+TTasks AllTasks(const TProject& project) {
+    TTasks tasks;
+    tasks.reserve(static_cast<size_t>(project.Tasks.Count()));
+    for (int order = 0; order < project.Tasks.Count(); ++order) tasks.push_back(project.Tasks.Object(order));
+    return tasks;
+}
+
+// The tasks each entry of the category list lists, in the project's order, sorted out in one pass.
+std::vector<TTasks> TasksByCategory(const TProject& project) {
+    std::vector<TTasks> byCategory(static_cast<size_t>(project.Categories.Count()));
     TCategoryGroups groups(project.Categories);
-    for (int order = 0; order < project.Tasks.Count(); ++order) {
-        const TTask& task = *project.Tasks.Object(order);
-        if (category && groups.Of(task.Category) != *category) continue;
-        visit(task, FiguresOf(graph, graph.Index().PositionOf(&task)));
-    }
+    for (const TTask* task : AllTasks(project))
+        if (const int entry = groups.Of(task->Category); entry >= 0) byCategory[static_cast<size_t>(entry)].push_back(task);
+    return byCategory;
+}
+
+// The tasks of one entry; none for an entry the list does not have.
+TTasks ListedUnder(const TProject& project, int category) {
+    std::vector<TTasks> byCategory = TasksByCategory(project);
+    return category >= 0 && size_t(category) < byCategory.size() ? std::move(byCategory[size_t(category)]) : TTasks();
+}
+
+void ForEachTask(const TTasks& tasks, const TTaskGraph& graph,
+                 const std::function<void(const TTask&, const TTaskFigures&)>& visit) {
+    for (const TTask* task : tasks) visit(*task, FiguresOf(graph, graph.Index().PositionOf(task)));
 }
 
 std::string CsvField(const std::string& text) {
@@ -89,7 +104,7 @@ std::string RowClass(const TTaskFigures& figures) {
 
 std::string ProjectAsCsv(const TProject& project, const TTaskGraph& graph) {
     std::string text = Joined(kHeadings, ',', CsvField) + "\r\n";
-    ForEachTask(project, graph, std::nullopt, [&](const TTask& task, const TTaskFigures& figures) {
+    ForEachTask(AllTasks(project), graph, [&](const TTask& task, const TTaskFigures& figures) {
         text += Joined(Fields(task, figures, project.Encoding()), ',', CsvField) + "\r\n";
     });
     return text;
@@ -97,7 +112,8 @@ std::string ProjectAsCsv(const TProject& project, const TTaskGraph& graph) {
 
 std::string ProjectAsTabSeparated(const TProject& project, const TTaskGraph& graph, std::optional<int> category) {
     std::string text = Joined(kHeadings, '\t', TabField) + "\n";
-    ForEachTask(project, graph, category, [&](const TTask& task, const TTaskFigures& figures) {
+    const TTasks tasks = category ? ListedUnder(project, *category) : AllTasks(project);
+    ForEachTask(tasks, graph, [&](const TTask& task, const TTaskFigures& figures) {
         text += Joined(Fields(task, figures, project.Encoding()), '\t', TabField) + "\n";
     });
     return text;
@@ -110,7 +126,7 @@ std::string ProjectAsHtml(const TProject& project, const TTaskGraph& graph, cons
         shown.resize(static_cast<size_t>(project.Categories.Count()));
         std::iota(shown.begin(), shown.end(), 0);
     }
-    // The cells carry the styles: not every reader of HTML passes a row's style on to its cells.
+    // The rules name the cells: not every reader of HTML passes a row's style on to its cells.
     std::string page =
         "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscaped(title) +
         "</title>\n<style>\n"
@@ -123,11 +139,13 @@ std::string ProjectAsHtml(const TProject& project, const TTaskGraph& graph, cons
         "tr.done td, tr.waiting td { color: #808080; }\n"
         "</style>\n</head>\n<body>\n<h1>" +
         HtmlEscaped(title) + "</h1>\n";
+    const std::vector<TTasks> byCategory = TasksByCategory(project);
     for (int category : shown) {
+        // The list's own lookup throws for an entry it does not have, before the tasks are looked at.
         page += "<h2>" + HtmlEscaped(ToUtf8(project.Categories[category], project.Encoding())) +
                 "</h2>\n<table>\n<tr><th>ID: Name</th><th>Priority/eff./all</th><th>Dependent tasks</th>"
                 "<th>Date</th></tr>\n";
-        ForEachTask(project, graph, category, [&](const TTask& task, const TTaskFigures& figures) {
+        ForEachTask(byCategory[static_cast<size_t>(category)], graph, [&](const TTask& task, const TTaskFigures& figures) {
             page += "<tr" + RowClass(figures) + "><td>" + HtmlEscaped(ToUtf8(task.Name, project.Encoding())) +
                     "</td><td class=\"figure\">" + PrioritiesText(figures) + "</td><td class=\"figure\">" +
                     std::to_string(figures.DependentsCount) + "</td><td>" + Clock::IsoDate(task.CreationDate) +

@@ -76,6 +76,13 @@ std::string TTask::ToLine() const {
     return line;
 }
 
+void TTask::AppendDependencyIds(std::string& text) const {
+    for (size_t i = 0; i < Dependencies.size(); ++i) {
+        if (i > 0) text += ',';
+        AppendNumber(text, Dependencies[i]->Id);
+    }
+}
+
 void TTask::AppendLine(std::string& text, bool isDone) const {
     AppendNumber(text, Id);
     text += '|';
@@ -83,10 +90,7 @@ void TTask::AppendLine(std::string& text, bool isDone) const {
     text += '|';
     AppendNumber(text, Priority);
     text += '|';
-    for (size_t i = 0; i < Dependencies.size(); ++i) {
-        if (i > 0) text += ',';
-        AppendNumber(text, Dependencies[i]->Id);
-    }
+    AppendDependencyIds(text);
     text += '|';
     AppendNumber(text, WholeDay(CreationDate));
     text += isDone ? "|1|" : "|0|";
