@@ -32,8 +32,8 @@ void RefuseToReplace(const std::string& project, const std::string& output) {
 void Run(const TCommandLine& line, std::ostream& out) {
     TProject project;
     project.LoadFromFile(*line.Project);
-    project.SortTasks();
-    const TTaskGraph graph(project.Tasks, Clock::Now());
+    const TTaskGraph graph(project.Tasks, Clock::Now());  // serves the sort and what is written alike
+    project.SortTasks(graph);
     switch (line.What) {
         case TCommandLine::Action::Print: {
             std::optional<int> category;

@@ -37,10 +37,11 @@ TDependencyPicture PictureOf(const TProject& project, const TTaskGraph& graph, c
     Reach(start, up, [&](int position) { return index.Dependencies(position); });
     Reach(start, down, [&](int position) { return index.Dependents(position); });
 
-    // Positions run in display order once the project has been sorted, so this order is nearest first,
-    // then as the list shows them.
+    // Nearest first, then in the project's order (the display order once sorted), whatever order the
+    // graph was built in.
     std::vector<std::pair<int, int>> reached;  // distance, position
-    for (size_t position = 0; position < count; ++position) {
+    for (int order = 0; order < project.Tasks.Count(); ++order) {
+        const auto position = static_cast<size_t>(index.PositionOf(project.Tasks.Object(order)));
         int distance = std::numeric_limits<int>::max();
         if (up[position] >= 0) distance = up[position];
         if (down[position] >= 0) distance = std::min(distance, down[position]);

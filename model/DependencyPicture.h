@@ -36,7 +36,7 @@ struct TDependencyPicture {
 // A picture of a few hundred tasks can still be read; beyond that only the nearest are drawn.
 inline constexpr size_t kPictureNodes = 500;
 
-// The picture of `chosen`, from a graph built over the project's tasks.
+// The picture of `chosen`, from a graph built over the project's tasks (before or after a sort).
 TDependencyPicture PictureOf(const TProject& project, const TTaskGraph& graph, const TTask& chosen,
                              size_t limit = kPictureNodes);
 

@@ -124,4 +124,16 @@ TEST_F(DependencyPictureTest, PastTheLimitTheNearestAreDrawnAndTheRestCounted) {
     EXPECT_EQ(least.LeftOut, 71u);
 }
 
+TEST_F(DependencyPictureTest, AGraphBuiltBeforeTheSortDrawsTheSamePicture) {
+    TTask* chosen = AddTask(project, "chosen");
+    for (int i = 0; i < 12; ++i) AddTask(project, "dependent " + std::to_string(i), (i * 7) % 5, {chosen});
+    const TTaskGraph before(project.Tasks, Clock::Now());
+    project.SortTasks(before);
+    const TDependencyPicture early = PictureOf(project, before, *chosen, 6);
+    const TDependencyPicture late = Picture(chosen, 6);
+    ASSERT_EQ(early.Nodes.size(), late.Nodes.size());
+    for (size_t i = 0; i < early.Nodes.size(); ++i) EXPECT_EQ(early.Nodes[i].Task, late.Nodes[i].Task) << i;
+    EXPECT_EQ(EdgeNames(early), EdgeNames(late));
+}
+
 }  // namespace
