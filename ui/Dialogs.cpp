@@ -40,9 +40,9 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::
     dialog.setDefaultSuffix(suffixOf(filters.section(QStringLiteral(";;"), 0, 0)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    if (!lastChosen.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(lastChosen)));
+    if (!lastChosen.empty()) dialog.selectFile(PathToQt(lastChosen));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    return PathFromQt(dialog.selectedFiles().first());
 }
 
 class TRealDialogs : public TDialogs {
@@ -114,7 +114,7 @@ public:
         return AskFileName(QFileDialog::AcceptSave, lastChosen, ToQt(filters), ToQt(caption));
     }
     bool OpenDocument(const std::string& path) override {
-        const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+        const QString file = PathToQt(path);
         return QFile::exists(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     }
     int ShowModal(QDialog& dialog) override { return dialog.exec(); }

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QBuffer>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
@@ -152,7 +151,7 @@ void TfrmDependencies::SavePicture() {
     const auto path = Dialogs().AskFileToWrite("Save picture", LastPictureName, "SVG image (*.svg);;PNG image (*.png)");
     if (!path) return;
     LastPictureName = *path;
-    const QString suffix = QFile::decodeName(QByteArray::fromStdString(*path)).section(QLatin1Char('.'), -1).toLower();
+    const QString suffix = LowerSuffix(*path);
     if (suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
         throw AppError("Pictures are saved as .svg or .png files");
     const QByteArray bytes = PictureBytes(suffix == QLatin1String("png"));

@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QDir>
-#include <QFile>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -255,7 +254,7 @@ void TfrmMain::FormCreate() {
     Project = std::make_unique<TProject>();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
-    Recovery = std::make_unique<TRecovery>(QFile::encodeName(data).toStdString());
+    Recovery = std::make_unique<TRecovery>(PathFromQt(data));
     RecoveryTimer.setInterval(30000);
     connect(&RecoveryTimer, &QTimer::timeout, this, [this] { UpdateRecovery(false); });
     RecoveryTimer.start();

@@ -6,10 +6,10 @@
 #include "Errors.h"
 #include "PathCompare.h"
 #include "ProjectExport.h"
+#include "QtText.h"
 #include "TaskGraph.h"
 #include "TextFile.h"
 
-#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -34,7 +34,7 @@ void TfrmMain::actProjectExportExecute() {
     const auto path = Dialogs().AskFileToWrite("Export", LastExportName, "CSV (*.csv);;Web page (*.html)");
     if (!path) return;
     LastExportName = *path;
-    const QString suffix = QFile::decodeName(QByteArray::fromStdString(*path)).section(QLatin1Char('.'), -1).toLower();
+    const QString suffix = LowerSuffix(*path);
     const bool html = suffix == QLatin1String("html") || suffix == QLatin1String("htm");
     if (!html && suffix != QLatin1String("csv")) throw AppError("Exports are written as .csv or .html files");
     if (!Project->FileName.empty() && IsSameFile(Project->FileName, *path))

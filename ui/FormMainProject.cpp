@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QUndoStack>
@@ -108,11 +107,11 @@ void TfrmMain::SaveProject() {
 }
 
 void TfrmMain::KnowFile(const std::string& path) {
-    if (!KnownFile.empty()) Watcher->removePath(QFile::decodeName(QByteArray::fromStdString(KnownFile)));
+    if (!KnownFile.empty()) Watcher->removePath(PathToQt(KnownFile));
     KnownFile = path;
     KnownStamp = path.empty() ? std::nullopt : TextFile::StampOf(path);
     AskedAbout.reset();
-    if (!path.empty()) Watcher->addPath(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!path.empty()) Watcher->addPath(PathToQt(path));
 }
 
 // Whether saving would overwrite a change another program made to the file this window knows.
@@ -126,7 +125,7 @@ bool TfrmMain::ChangedElsewhere() const {
 // unsaved changes, the question waits for the next save.
 void TfrmMain::FileChangedElsewhere() {
     // A save replaces the file with a new one, which the watcher then no longer follows.
-    Watcher->addPath(QFile::decodeName(QByteArray::fromStdString(KnownFile)));
+    Watcher->addPath(PathToQt(KnownFile));
     const auto now = TextFile::StampOf(KnownFile);
     if (!now || now == KnownStamp || now == AskedAbout || Project->Modified) return;
     AskedAbout = now;

@@ -2,6 +2,7 @@
 
 #include "TextEncoding.h"
 
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -14,6 +15,12 @@ inline QString ToQt(const std::string& text, TTextEncoding encoding) { return To
 inline QString ToQt(const std::string& text) { return ToQt(DecodeAsFound(text)); }
 // As a menu entry or tab shows it: "&" stands for itself, not for an access key.
 inline QString ToQtLabel(const QString& text) { return QString(text).replace('&', QStringLiteral("&&")); }
+
+// Paths keep their bytes both ways: Qt reads them as the file system names files.
+inline QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+inline std::string PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// The extension of a path, in lower case: what kind of file to write.
+inline QString LowerSuffix(const std::string& path) { return PathToQt(path).section(QLatin1Char('.'), -1).toLower(); }
 
 // Our own texts (numbers, messages) as UTF-8.
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
