@@ -1,6 +1,8 @@
 // The task list, the category tabs and the status line.
 #include "FormMain.h"
 
+#include "BusyWork.h"
+#include "CategoryTabs.h"
 #include "Clock.h"
 #include "Dialogs.h"
 #include "EnteredText.h"
@@ -15,8 +17,6 @@
 #include "TextCompare.h"
 
 #include <QHeaderView>
-#include "BusyWork.h"
-#include "CategoryTabs.h"
 #include <QTreeView>
 
 #include <array>
