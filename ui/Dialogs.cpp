@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString kFilter = QStringLiteral("Veltrom (*.vtm);;All files (*)");
@@ -24,6 +28,22 @@ QMessageBox::StandardButton Ask(const std::string& question, QMessageBox::Standa
     box.setDefaultButton(defaultButton);
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// A question answered with buttons of its own, and a Cancel button when asked for: the number of the
+// button clicked, or -1 for Cancel, Esc or the close box.
+int Choose(QMessageBox::Icon icon, const QString& title, const std::string& question,
+           const std::vector<std::pair<QString, QMessageBox::ButtonRole>>& choices, int defaultChoice, bool withCancel) {
+    QMessageBox box(icon, title, ToQt(question), QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> buttons;
+    for (const auto& [caption, role] : choices) buttons.push_back(box.addButton(caption, role));
+    if (withCancel) box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(buttons[static_cast<size_t>(defaultChoice)]);
+    box.exec();
+    const auto clicked =
+        std::find_if(buttons.begin(), buttons.end(), [&](QPushButton* button) { return button == box.clickedButton(); });
+    return clicked == buttons.end() ? -1 : static_cast<int>(clicked - buttons.begin());
 }
 
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::string& lastChosen,
@@ -68,40 +88,31 @@ public:
         return Ask(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
     }
     Overwrite AskOverwriteChanged(const std::string& question) override {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), ToQt(question), QMessageBox::NoButton,
-                        QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
-        QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
-        QPushButton* saveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(saveAs);
-        box.exec();
-        if (box.clickedButton() == overwrite) return Overwrite::Overwrite;
-        if (box.clickedButton() == saveAs) return Overwrite::SaveAs;
-        return Overwrite::Cancel;
+        switch (Choose(QMessageBox::Warning, QStringLiteral("Confirm"), question,
+                       {{QStringLiteral("Overwrite"), QMessageBox::DestructiveRole},
+                        {QStringLiteral("Save As..."), QMessageBox::AcceptRole}},
+                       1, true)) {
+            case 0: return Overwrite::Overwrite;
+            case 1: return Overwrite::SaveAs;
+            default: return Overwrite::Cancel;
+        }
     }
     bool AskRestore(const std::string& question) override {
-        QMessageBox box(QMessageBox::Question, Title(), ToQt(question), QMessageBox::NoButton, QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
-        QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(restore);
-        box.exec();
-        return box.clickedButton() == restore;
+        return Choose(QMessageBox::Question, Title(), question,
+                      {{QStringLiteral("Restore"), QMessageBox::AcceptRole},
+                       {QStringLiteral("Discard"), QMessageBox::DestructiveRole}},
+                      0, false) == 0;
     }
     PrintScope AskPrintScope(const std::string& currentTab) override {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Print"),
-                        ToQt("Print the tasks of the tab \"" + currentTab + "\" or of every tab?"), QMessageBox::NoButton,
-                        QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
-        QPushButton* current = box.addButton(QStringLiteral("This tab"), QMessageBox::AcceptRole);
-        QPushButton* all = box.addButton(QStringLiteral("All tabs"), QMessageBox::AcceptRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(current);
-        box.exec();
-        if (box.clickedButton() == current) return PrintScope::CurrentTab;
-        if (box.clickedButton() == all) return PrintScope::AllTabs;
-        return PrintScope::Cancel;
+        switch (Choose(QMessageBox::Question, QStringLiteral("Print"),
+                       "Print the tasks of the tab \"" + currentTab + "\" or of every tab?",
+                       {{QStringLiteral("This tab"), QMessageBox::AcceptRole},
+                        {QStringLiteral("All tabs"), QMessageBox::AcceptRole}},
+                       0, true)) {
+            case 0: return PrintScope::CurrentTab;
+            case 1: return PrintScope::AllTabs;
+            default: return PrintScope::Cancel;
+        }
     }
     std::optional<std::string> AskOpenFileName(const std::string& lastChosen) override {
         return AskFileName(QFileDialog::AcceptOpen, lastChosen);
